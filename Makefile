@@ -1,0 +1,55 @@
+# The two commands of the README, and a few more for developers.
+#   make run   - install what is missing, build (release), start pardex on the demo catalogue
+#   make test  - install what is missing, build, run every test, then again under the sanitizers
+
+SHELL := /bin/bash
+JOBS  ?= $(shell nproc)
+CTEST_ARGS ?=
+
+.PHONY: run test deps build build-asan test-release test-asan bench demo format screenshot clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build
+	@bash scripts/run-pardex.sh build/release/src/pardex $(ARGS)
+
+demo: build
+	@bash scripts/run-pardex.sh build/release/src/pardex --demo $(ARGS)
+
+# Both suites run even if the first fails; the target fails if either did.
+test: deps
+	@status=0; \
+	cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) \
+	  && ctest --preset release $(CTEST_ARGS) || status=1; \
+	echo "== the same suite under AddressSanitizer and UndefinedBehaviorSanitizer =="; \
+	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS) \
+	  && ctest --preset asan $(CTEST_ARGS) || status=1; \
+	exit $$status
+
+test-release: build
+	@ctest --preset release $(CTEST_ARGS)
+
+test-asan: build-asan
+	@ctest --preset asan $(CTEST_ARGS)
+
+bench: build
+	@cmake --build --preset release --target benchmarks -j $(JOBS)
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+screenshot: build
+	@bash scripts/screenshot.sh
+
+format:
+	@find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

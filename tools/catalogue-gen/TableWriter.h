@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace catgen {
+
+enum class TableEncoding { Utf8Bom, Utf16LeBom, Ansi };
+
+// Writes tables as the program stores them: chosen encoding and byte-order mark,
+// lines terminated by CR LF, and remembers every table for the resource collection file.
+class TableWriter {
+public:
+    explicit TableWriter(QString folder);
+
+    void write(const QString& name, TableEncoding encoding, const QStringList& lines);
+    bool writeQrc(const QString& qrcPath);
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString errorString() const { return m_error; }
+
+private:
+    QString m_folder;
+    QStringList m_names;
+    QString m_error;
+};
+
+// Writes every table of the demo catalogue.
+void GenerateCatalogue(TableWriter& writer);
+
+}  // namespace catgen
