@@ -1,0 +1,62 @@
+#include "catalogue/Catalogue.h"
+
+namespace pardex {
+
+Catalogue::Catalogue() = default;
+Catalogue::~Catalogue() = default;
+Catalogue::Catalogue(Catalogue&&) noexcept = default;
+Catalogue& Catalogue::operator=(Catalogue&&) noexcept = default;
+
+void Catalogue::AddTable(CatalogueTable table)
+{
+    const QString key = table.Name().toCaseFolded();
+    const auto it = m_byName.constFind(key);
+    if (it != m_byName.constEnd()) {
+        m_tables[it.value()] = std::move(table);
+        return;
+    }
+    m_byName.insert(key, m_tables.size());
+    m_tables.append(std::move(table));
+}
+
+const CatalogueTable& Catalogue::Table(QStringView name) const
+{
+    const auto it = m_byName.constFind(name.toString().toCaseFolded());
+    if (it == m_byName.constEnd())
+        throw CatalogueError(QStringLiteral("catalogue table \"%1\" is not loaded").arg(name).toStdString());
+    return m_tables[it.value()];
+}
+
+CatalogueTable& Catalogue::Table(QStringView name)
+{
+    return const_cast<CatalogueTable&>(std::as_const(*this).Table(name));
+}
+
+bool Catalogue::HasTable(QStringView name) const
+{
+    return m_byName.contains(name.toString().toCaseFolded());
+}
+
+void Catalogue::ReleaseTable(QStringView name)
+{
+    const auto it = m_byName.constFind(name.toString().toCaseFolded());
+    if (it != m_byName.constEnd())
+        m_tables[it.value()] = CatalogueTable(m_tables[it.value()].Name(), {}, m_tables[it.value()].Encoding());
+}
+
+QStringList Catalogue::TableNames() const
+{
+    QStringList names;
+    for (const CatalogueTable& t : m_tables)
+        names << t.Name();
+    return names;
+}
+
+int Catalogue::ProductCount() const
+{
+    if (!HasTable(u"PARTNO_"))
+        return 0;
+    return int(std::max<qsizetype>(0, Table(u"PARTNO_").Count() - 1));
+}
+
+}  // namespace pardex
