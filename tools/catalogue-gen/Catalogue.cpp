@@ -7,6 +7,7 @@ void GenerateCatalogue(TableWriter& writer)
 {
     // The release stamp; the full table set follows with the catalogue generator.
     writer.write(QStringLiteral("RELEASE"), TableEncoding::Ansi, {QStringLiteral("202302")});
+    WriteProgramStrings(writer);
 }
 
 }  // namespace catgen

@@ -28,4 +28,7 @@ private:
 // Writes every table of the demo catalogue.
 void GenerateCatalogue(TableWriter& writer);
 
+// Writes the table ProgramStrings (its own source file: the texts of every language).
+void WriteProgramStrings(TableWriter& writer);
+
 }  // namespace catgen

@@ -1,0 +1,27 @@
+#pragma once
+// Site configuration: host names, service accounts, tracking identifiers, the archive password and
+// the fixed keys. Every value has a compiled-in default; a deployment overrides any of them in the
+// settings group "Site" (same key names) or, for the demo mode and tests, through Set().
+// No value of this class is ever written to a log.
+
+#include <QString>
+
+class QSettings;
+
+namespace pardex {
+
+struct SiteSettings {
+    // ---- offline archives ----
+    QString ArchivePassword = QStringLiteral("kvrax");  // five lower-case letters
+
+    // ---- web sites and services (hosts default to the reserved domain orvex.example) ----
+    QString SiteHost = QStringLiteral("www.orvex.example");
+
+    // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
+    static SiteSettings Load(QSettings& settings);
+    // The settings in force for this process (defaults until Set is called).
+    static const SiteSettings& Current();
+    static void Set(const SiteSettings& settings);
+};
+
+}  // namespace pardex
