@@ -23,6 +23,7 @@ SiteSettings SiteSettings::Load(QSettings& settings)
 {
     SiteSettings s;
     settings.beginGroup(QStringLiteral("Site"));
+    Read(settings, "MakerDomain", s.MakerDomain);
     Read(settings, "ArchivePassword", s.ArchivePassword);
     Read(settings, "SiteHost", s.SiteHost);
     settings.endGroup();

@@ -11,6 +11,9 @@ class QSettings;
 namespace pardex {
 
 struct SiteSettings {
+    // ---- start-up ----
+    QString MakerDomain = QStringLiteral("ORVEX");  // user domain of the maker's own staff
+
     // ---- offline archives ----
     QString ArchivePassword = QStringLiteral("kvrax");  // five lower-case letters
 
