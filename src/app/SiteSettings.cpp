@@ -25,6 +25,7 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     settings.beginGroup(QStringLiteral("Site"));
     Read(settings, "MakerDomain", s.MakerDomain);
     Read(settings, "ArchivePassword", s.ArchivePassword);
+    Read(settings, "AnsiCodePage", s.AnsiCodePage);
     Read(settings, "SiteHost", s.SiteHost);
     settings.endGroup();
     return s;

@@ -17,6 +17,10 @@ struct SiteSettings {
     // ---- offline archives ----
     QString ArchivePassword = QStringLiteral("kvrax");  // five lower-case letters
 
+    // ---- catalogue tables ----
+    // Code page of catalogue tables without a byte-order mark (a maker's release may use another).
+    QString AnsiCodePage = QStringLiteral("windows-1252");
+
     // ---- web sites and services (hosts default to the reserved domain orvex.example) ----
     QString SiteHost = QStringLiteral("www.orvex.example");
 

@@ -9,6 +9,8 @@ Catalogue& Catalogue::operator=(Catalogue&&) noexcept = default;
 
 void Catalogue::AddTable(CatalogueTable table)
 {
+    if (table.Name().compare(OutdatedProductsTable, Qt::CaseInsensitive) == 0)
+        m_outdatedPartNos.reset();
     const QString key = table.Name().toCaseFolded();
     const auto it = m_byName.constFind(key);
     if (it != m_byName.constEnd()) {
@@ -42,6 +44,8 @@ void Catalogue::ReleaseTable(QStringView name)
     const auto it = m_byName.constFind(name.toString().toCaseFolded());
     if (it != m_byName.constEnd())
         m_tables[it.value()] = CatalogueTable(m_tables[it.value()].Name(), {}, m_tables[it.value()].Encoding());
+    if (name.compare(OutdatedProductsTable, Qt::CaseInsensitive) == 0)
+        m_outdatedPartNos.reset();
 }
 
 QStringList Catalogue::TableNames() const
@@ -57,6 +61,35 @@ int Catalogue::ProductCount() const
     if (!HasTable(u"PARTNO_"))
         return 0;
     return int(std::max<qsizetype>(0, Table(u"PARTNO_").Count() - 1));
+}
+
+bool Catalogue::IsOutdatedProduct(QStringView partNo) const
+{
+    if (!m_outdatedPartNos) {
+        if (!HasTable(OutdatedProductsTable))
+            return false;
+        // A set of the first fields answers exactly what a scan of the lines would.
+        auto partNos = std::make_shared<QSet<QString>>();
+        const QStringList& lines = Table(OutdatedProductsTable).Lines();
+        partNos->reserve(lines.size());
+        for (const QString& line : lines)
+            partNos->insert(line.section(u';', 0, 0));
+        m_outdatedPartNos = std::move(partNos);
+    }
+    return m_outdatedPartNos->contains(partNo.toString());
+}
+
+bool Catalogue::IsIDCodeToolProduct(QStringView partNo) const
+{
+    return HasTable(u"PartNoIDCodeTool") && Table(u"PartNoIDCodeTool").Contains(partNo);
+}
+
+const QString& Catalogue::DocumentValue(qsizetype productIndex) const
+{
+    static const QString empty;
+    if (!LocalDocumentsAvailable || !HasTable(DocumentIndexTable))
+        return empty;
+    return Table(DocumentIndexTable).Line(productIndex);
 }
 
 }  // namespace pardex

@@ -1,6 +1,10 @@
 #include "catalogue/CatalogueTable.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
 
 namespace pardex {
 
@@ -63,17 +67,57 @@ QString DecodeAnsi(QByteArrayView bytes, const QByteArray& codec)
 }
 }  // namespace
 
+namespace {
+// Splits bytes whose line terminators are the single bytes CR and LF (UTF-8 and the ANSI code
+// pages) by the table line rules, decoding each line on its own; this avoids decoding the whole
+// table into one intermediate string first.
+template <typename DecodeLine> QStringList SplitByteLines(QByteArrayView bytes, DecodeLine decodeLine)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    QStringList lines;
+    lines.reserve(std::count(p, end, '\n') + 1);
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* segmentEnd = lf ? lf : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(segmentEnd - p)));
+        if (cr && cr + 1 != lf) {
+            // A CR on its own ends the line.
+            lines.append(decodeLine(QByteArrayView(p, cr - p)));
+            p = cr + 1;
+            continue;
+        }
+        lines.append(decodeLine(QByteArrayView(p, (cr ? cr : segmentEnd) - p)));
+        p = lf ? lf + 1 : end;
+    }
+    return lines;
+}
+
+bool IsWindows1252(const QByteArray& codec)
+{
+    const QByteArray name = codec.toLower();
+    return name == "windows-1252" || name == "cp1252";
+}
+}  // namespace
+
 CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-        return CatalogueTable(name, SplitTableLines(text), TableEncoding::Utf8Bom);
+        return CatalogueTable(name,
+            SplitByteLines(
+                QByteArrayView(bytes).sliced(3), [](QByteArrayView line) { return QString::fromUtf8(line); }),
+            TableEncoding::Utf8Bom);
     }
     if (bytes.startsWith("\xFF\xFE")) {
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
         const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
         return CatalogueTable(name, SplitTableLines(text), TableEncoding::Utf16LeBom);
     }
+    QStringDecoder decoder(ansiCodec.constData());
+    if (!decoder.isValid() && !IsWindows1252(ansiCodec))
+        throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
+                                 .arg(name, QString::fromLatin1(ansiCodec))
+                                 .toStdString());
     return CatalogueTable(name, SplitTableLines(DecodeAnsi(bytes, ansiCodec)), TableEncoding::Ansi);
 }
 
@@ -87,11 +131,9 @@ void CatalogueTable::BuildIndex() const
 {
     auto index = std::make_shared<QHash<QString, qsizetype>>();
     index->reserve(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        QString key = m_lines[i].toCaseFolded();
-        if (!index->contains(key))  // the first occurrence wins
-            index->insert(std::move(key), i);
-    }
+    // Walking backwards lets the first occurrence of a value overwrite the later ones.
+    for (qsizetype i = m_lines.size() - 1; i >= 0; --i)
+        index->insert(m_lines[i].toCaseFolded(), i);
     m_index = std::move(index);
 }
 
@@ -99,15 +141,36 @@ qsizetype CatalogueTable::IndexOf(QStringView value) const
 {
     if (!m_index)
         BuildIndex();
-    const auto it = m_index->constFind(value.toString().toCaseFolded());
+    // Values are mostly short ASCII (part numbers, codes): fold those into a buffer on the stack
+    // and look up a non-owning string over it, so that a look-up allocates nothing.
+    QVarLengthArray<QChar, 64> folded;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            folded.clear();
+            break;
+        }
+        folded.append(QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u));
+    }
+    const auto it = (folded.size() == value.size())
+        ? m_index->constFind(QString::fromRawData(folded.constData(), folded.size()))
+        : m_index->constFind(value.toString().toCaseFolded());
     return it == m_index->constEnd() ? -1 : it.value();
 }
 
 void CatalogueTable::Append(const QString& value)
 {
     m_lines.append(value);
-    if (m_index && !m_index->contains(value.toCaseFolded()))
-        m_index->insert(value.toCaseFolded(), m_lines.size() - 1);
+    if (!m_index)
+        return;
+    if (m_index.use_count() > 1) {
+        // A copy of this table shares the index; let each build its own on the next look-up.
+        m_index.reset();
+        return;
+    }
+    const QString key = value.toCaseFolded();
+    if (!m_index->contains(key))
+        m_index->insert(key, m_lines.size() - 1);
 }
 
 }  // namespace pardex
