@@ -84,8 +84,9 @@ TEST_F(CatalogueLoaderTest, TablesAsStoredWithTheirEncodings)
             : expected.encoding == FixtureEncoding::Utf16LeBom                       ? TableEncoding::Utf16LeBom
                                                                                      : TableEncoding::Ansi;
         EXPECT_EQ(table.Encoding(), encoding) << expected.name.toStdString();
-        if (expected.name != "ZweiZeiligerIDCode" && expected.name != "LBStartIDCode")
+        if (expected.name != "ZweiZeiligerIDCode" && expected.name != "LBStartIDCode") {
             EXPECT_EQ(table.Lines(), expected.lines) << expected.name.toStdString();
+        }
     }
     // Empty lines at the end of BTN_ and ProductStrings are values.
     EXPECT_EQ(catalogue.Table(u"BTN_").Count(), 5);

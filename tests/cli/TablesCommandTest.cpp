@@ -1,0 +1,147 @@
+// pardex-cli tables and table, on a catalogue folder and on the built-in catalogue.
+
+#include "support/CatalogueFixture.h"
+#include "support/RunProgram.h"
+#include "support/TestPaths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace pardex::test {
+namespace {
+
+ProgramResult Cli(const QStringList& args)
+{
+    return RunProgram(QString::fromUtf8(CliPath), args);
+}
+
+class TablesCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(WriteFixtureCatalogue(m_dir.path())); }
+    QStringList Dir() const { return {"--catalogue-dir", m_dir.path()}; }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TablesCommandTest, JsonListsEveryTableInLoadOrder)
+{
+    const ProgramResult r = Cli(QStringList {"tables", "--json"} + Dir());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonArray tables = QJsonDocument::fromJson(r.out.toUtf8(), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    ASSERT_EQ(tables.size(), 45);
+    // The form scripts rely on: name, encoding, lines.
+    EXPECT_TRUE(r.out.contains(R"({"name":"PARTNO_","encoding":"utf-8-bom","lines":5})")) << r.out.toStdString();
+    const struct {
+        int position;
+        const char* name;
+        const char* encoding;
+        int lines;
+    } expected[] = {
+        {0, "PARTNO_", "utf-8-bom", 5},
+        {3, "ProgramStrings", "utf-8-bom", 6},
+        {9, "BTN_", "utf-8-bom", 5},
+        {35, "ZweiZeiligerIDCode", "ansi", 1}, // as stored, without the in-memory extension
+        {36, "LBStartIDCode", "ansi", 2},
+        {40, "OUTDATEDPRODUCTS", "utf-16le-bom", 2},
+        {44, "X_PARTNO", "utf-8-bom", 3},
+    };
+    for (const auto& e : expected) {
+        const QJsonObject t = tables[e.position].toObject();
+        EXPECT_EQ(t.value("name").toString(), e.name);
+        EXPECT_EQ(t.value("encoding").toString(), e.encoding) << e.name;
+        EXPECT_EQ(t.value("lines").toInt(), e.lines) << e.name;
+    }
+}
+
+TEST_F(TablesCommandTest, TextListing)
+{
+    const ProgramResult r = Cli(QStringList {"tables"} + Dir());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 45);
+    EXPECT_EQ(lines[40].simplified(), "OUTDATEDPRODUCTS utf-16le-bom 2");
+}
+
+TEST_F(TablesCommandTest, CatalogueFolderErrors)
+{
+    QTemporaryDir partial;
+    ASSERT_TRUE(WriteFixtureCatalogue(partial.path(), {"TYPE_", "LFP_SAM"}));
+    const struct {
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"tables", "--catalogue-dir", m_dir.filePath("nowhere")}, 2, "does not exist"},
+        {{"tables", "--catalogue-dir", partial.path()}, 2, "lacks 2 tables: TYPE_, LFP_SAM"},
+        {{"tables", "--catalogue-dir"}, 2, "catalogue-dir"},
+        {{"tables", "extra"}, 2, "unexpected argument"},
+        {{"table", "TYPE_", "--catalogue-dir", partial.path()}, 1, "no table \"TYPE_\""},
+        {{"table", "NO_SUCH_TABLE"}, 1, "no table \"NO_SUCH_TABLE\""},
+        {{"table"}, 2, "which table"},
+        {{"table", "PARTNO_", "--from", "-1"}, 2, "must not be negative"},
+        {{"table", "PARTNO_", "--count", "x"}, 2, "whole number"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+}
+
+TEST_F(TablesCommandTest, EnvironmentVariableChoosesTheFolder)
+{
+    const QByteArray before = qgetenv("PARDEX_CATALOGUE_DIR");
+    qputenv("PARDEX_CATALOGUE_DIR", QFile::encodeName(m_dir.path()));
+    const ProgramResult r = Cli({"table", "partno_", "--from", "4"});
+    before.isNull() ? qunsetenv("PARDEX_CATALOGUE_DIR") : qputenv("PARDEX_CATALOGUE_DIR", before);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "9997\n");
+}
+
+TEST_F(TablesCommandTest, TablePrintsLinesVerbatim)
+{
+    const struct {
+        QStringList args;
+        const char* out;
+    } cases[] = {
+        {{"table", "PARTNO_"}, "PARTNO_\n10000\n163489\n8100554\n9997\n"},
+        {{"table", "PARTNO_", "--from", "1", "--count", "2"}, "10000\n163489\n"},
+        {{"table", "PARTNO_", "--from", "3", "--count", "9"}, "8100554\n9997\n"},
+        {{"table", "PARTNO_", "--from", "9"}, ""}, {{"table", "PARTNO_", "--count", "0"}, ""},
+        {{"table", "Type_", "--from", "4", "--numbers"}, "4\tPLM-32-    -KXV-A\n"}, // blanks kept
+        {{"table", "BTN_", "--from", "1", "--numbers"}, "1\t\n2\t\n3\tF\n4\tX\n"}, // empty values
+        {{"table", "OUTDATEDPRODUCTS", "--from", "1"}, "X557A;ABC-2;Valve \u00d8 8\n"},
+        {{"table", "PARTNO_", "--find", "8100554"}, "3\n"},
+        {{"table", "TYPE_", "--find", "rdt-24dc/ac"}, "1\n"}, // without regard to case
+    };
+    for (const auto& c : cases) {
+        const ProgramResult r = Cli(c.args + Dir());
+        EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
+    }
+    const ProgramResult missing = Cli(QStringList {"table", "PARTNO_", "--find", "12345"} + Dir());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("\"12345\" is not in table PARTNO_")) << missing.err.toStdString();
+}
+
+TEST_F(TablesCommandTest, TableJson)
+{
+    const ProgramResult r = Cli(QStringList {"table", "LBStartIDCode", "--from", "1", "--json"} + Dir());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(json.value("encoding").toString(), "ansi");
+    EXPECT_EQ(json.value("lines").toInt(), 2);
+    EXPECT_EQ(json.value("from").toInt(), 1);
+    EXPECT_EQ(json.value("values").toArray(), QJsonArray {"YX"});
+
+    const ProgramResult found = Cli(QStringList {"table", "X_PARTNO", "--find", "10000", "--json"} + Dir());
+    EXPECT_EQ(QJsonDocument::fromJson(found.out.toUtf8()).object().value("index").toInt(), 2);
+}
+
+}  // namespace
+}  // namespace pardex::test
