@@ -5,6 +5,7 @@
 // No value of this class is ever written to a log.
 
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -23,6 +24,14 @@ struct SiteSettings {
 
     // ---- web sites and services (hosts default to the reserved domain orvex.example) ----
     QString SiteHost = QStringLiteral("www.orvex.example");
+
+    // ---- languages and sites ----
+    // The maker's Chinese web host, used instead of SiteHost for simplified Chinese (China).
+    QString ChinaSiteHost = QStringLiteral("www.cn.orvex.example");
+    // Web-analytics campaign identifiers (16 lower-case hexadecimal digits), one per language
+    // position; some positions share one. A position without an entry sends no identifier.
+    QStringList TrackingIds = DefaultTrackingIds();
+    static QStringList DefaultTrackingIds();
 
     // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
     static SiteSettings Load(QSettings& settings);
