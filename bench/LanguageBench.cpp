@@ -1,0 +1,50 @@
+// The language switch in the core: ApplyLanguage on the demo catalogue's ProgramStrings.
+// Descriptions and tree names join the same switch as language observers; their cost belongs
+// to this measure once they are attached here.
+#include "catalogue/CatalogueTable.h"
+#include "catalogue/EmbeddedCatalogue.h"
+#include "catalogue/LanguageState.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+pardex::ProgramStrings DemoProgramStrings()
+{
+    pardex::RegisterEmbeddedCatalogue();
+    QFile file(pardex::EmbeddedCatalogueRoot() + QStringLiteral("/ProgramStrings"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return pardex::ProgramStrings(pardex::CatalogueTable::Decode(QStringLiteral("ProgramStrings"), file.readAll()));
+}
+
+// One switch to each language in turn (the language box's change handler, core part).
+void BM_ApplyLanguage(benchmark::State& state)
+{
+    pardex::LanguageState language(DemoProgramStrings());
+    if (language.Strings().BlockSize() == 0) {
+        state.SkipWithError("ProgramStrings not available");
+        return;
+    }
+    int position = 0;
+    for (auto _ : state) {
+        language.ApplyLanguage(position);
+        benchmark::DoNotOptimize(language.Values().SiteBase.constData());
+        position = (position + 1) % pardex::LanguageCount;
+    }
+}
+BENCHMARK(BM_ApplyLanguage)->Unit(benchmark::kMicrosecond);
+
+// Reading ProgramStrings and filling the language lists at start-up.
+void BM_LoadProgramStringsAndLanguageNames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const pardex::ProgramStrings strings = DemoProgramStrings();
+        benchmark::DoNotOptimize(strings.LanguageNames().size());
+    }
+}
+BENCHMARK(BM_LoadProgramStringsAndLanguageNames)->Unit(benchmark::kMillisecond);
+
+} // namespace
