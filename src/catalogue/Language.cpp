@@ -1,7 +1,5 @@
 #include "catalogue/Language.h"
 
-#include <array>
-
 namespace pardex {
 
 namespace {
@@ -108,27 +106,6 @@ constexpr LocaleTest LocaleTests[] = {
     {LocaleTest::Full, "ZHI", 64},
 };
 
-// Region of every language position (see RegionIndexForLanguage).
-constexpr std::array<int, LanguageCount> MakeRegionTable()
-{
-    std::array<int, LanguageCount> regions {}; // 0: EMEA
-    for (int p : {9, 17, 23, 30})
-        regions[p] = 1; // North America
-    for (int p : {61, 62, 63})
-        regions[p] = 2; // Greater China
-    for (int p : {4, 5, 6, 31})
-        regions[p] = 3; // German-speaking countries
-    for (int p : {38, 39})
-        regions[p] = 4; // North Asia
-    for (int p : {8, 13, 14, 15, 16, 36, 46, 57, 60, 64})
-        regions[p] = 5; // South-East Asia
-    regions[12] = 6; // India
-    for (int p : {20, 21, 22, 24, 48})
-        regions[p] = 7; // South America
-    return regions;
-}
-constexpr std::array<int, LanguageCount> RegionOfLanguage = MakeRegionTable();
-
 } // namespace
 
 bool IsValidLanguagePosition(int position)
@@ -155,20 +132,6 @@ int DefaultLanguageIndex(const LanguagePreferences& preferences, QStringView win
 bool DefaultsToUnitedStatesRange(QStringView windowsAbbreviation)
 {
     return windowsAbbreviation.compare(QLatin1String("ENU"), Qt::CaseInsensitive) == 0;
-}
-
-int RegionIndexForLanguage(int position)
-{
-    return IsValidLanguagePosition(position) ? RegionOfLanguage[position] : 0;
-}
-
-QString CoreRangeTableName(int regionIndex)
-{
-    static const char* const names[]
-        = {"LFP_EMEA", "LFP_NAM", "LFP_GCN", "LFP_DACH", "LFP_NAS", "LFP_SEA", "LFP_IN", "LFP_SAM"};
-    if (regionIndex < 0 || regionIndex >= int(std::size(names)))
-        regionIndex = 0;
-    return QString::fromLatin1(names[regionIndex]);
 }
 
 bool IsRightToLeftLanguage(int position)

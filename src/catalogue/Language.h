@@ -60,14 +60,6 @@ int DefaultLanguageIndex(const LanguagePreferences& preferences, QStringView win
 // to US instead of EU.
 bool DefaultsToUnitedStatesRange(QStringView windowsAbbreviation);
 
-// The sales region (0-7) of a language position: the order of the regional core-range tables
-// LFP_EMEA, LFP_NAM, LFP_GCN, LFP_DACH, LFP_NAS, LFP_SEA, LFP_IN, LFP_SAM. Every position not
-// assigned to another region is EMEA (0).
-int RegionIndexForLanguage(int position);
-
-// The core-range table of a region index ("LFP_EMEA" ... "LFP_SAM"); EMEA for an invalid index.
-QString CoreRangeTableName(int regionIndex);
-
 // Positions 0 (Arabic), 26 (Farsi) and 35 (Hebrew) mirror the main window.
 bool IsRightToLeftLanguage(int position);
 

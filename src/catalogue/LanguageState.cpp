@@ -1,5 +1,7 @@
 #include "catalogue/LanguageState.h"
 
+#include "catalogue/ProductModel.h"
+
 namespace pardex {
 
 namespace {

@@ -32,7 +32,7 @@ struct LanguageValues {
     QString TrackingId; // 16 hex digits, empty when none is configured
     QString TrackingQuery; // "?fwacid=" + TrackingId (empty without an identifier)
     QString TrackingSuffix; // "&fwacid=" + TrackingId (empty without an identifier)
-    int RegionIndex = 0; // 0-7, see RegionIndexForLanguage
+    int RegionIndex = 0; // 0-7, RegionIndexForLanguage (ProductModel.h)
     bool WebToolsActive = true;
     bool RightToLeft = false; // mirrored main window, entry panel right, logo toolbar left
 

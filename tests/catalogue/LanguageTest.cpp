@@ -2,6 +2,7 @@
 // right-to-left layout and the date gate of the web tools.
 
 #include "catalogue/Language.h"
+#include "catalogue/ProductModel.h"
 
 #include <gtest/gtest.h>
 
@@ -169,15 +170,6 @@ TEST(RegionIndexForLanguage, AssignsEveryPositionItsSalesRegion)
         EXPECT_EQ(RegionIndexForLanguage(p), expected[p]) << "position " << p;
     EXPECT_EQ(RegionIndexForLanguage(-1), 0);
     EXPECT_EQ(RegionIndexForLanguage(LanguageCount), 0);
-}
-
-TEST(RegionIndexForLanguage, NamesTheCoreRangeTables)
-{
-    const char* names[] = {"LFP_EMEA", "LFP_NAM", "LFP_GCN", "LFP_DACH", "LFP_NAS", "LFP_SEA", "LFP_IN", "LFP_SAM"};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(CoreRangeTableName(i), QString::fromLatin1(names[i]));
-    EXPECT_EQ(CoreRangeTableName(8), QStringLiteral("LFP_EMEA"));
-    EXPECT_EQ(CoreRangeTableName(-1), QStringLiteral("LFP_EMEA"));
 }
 
 TEST(Language, RightToLeftOnlyForArabicFarsiAndHebrew)
