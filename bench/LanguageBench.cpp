@@ -1,11 +1,8 @@
 // The language switch in the core: ApplyLanguage on the demo catalogue's ProgramStrings.
 // Descriptions and tree names join the same switch as language observers; their cost belongs
 // to this measure once they are attached here.
-#include "catalogue/CatalogueTable.h"
-#include "catalogue/EmbeddedCatalogue.h"
 #include "catalogue/LanguageState.h"
-
-#include <QFile>
+#include "catalogue/TableSource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +10,12 @@ namespace {
 
 pardex::ProgramStrings DemoProgramStrings()
 {
-    pardex::RegisterEmbeddedCatalogue();
-    QFile file(pardex::EmbeddedCatalogueRoot() + QStringLiteral("/ProgramStrings"));
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return pardex::ProgramStrings(
+            pardex::LoadTable(pardex::EmbeddedTableSource(), pardex::ProgramStrings::TableName));
+    } catch (const pardex::CatalogueError&) {
         return {};
-    return pardex::ProgramStrings(pardex::CatalogueTable::Decode(QStringLiteral("ProgramStrings"), file.readAll()));
+    }
 }
 
 // One switch to each language in turn (the language box's change handler, core part).

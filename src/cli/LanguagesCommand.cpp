@@ -1,34 +1,32 @@
 // pardex-cli languages: the language list of the user interface with the product-string block,
 // sales code and web-site locale of every position.
 
-#include "catalogue/CatalogueTable.h"
-#include "catalogue/EmbeddedCatalogue.h"
 #include "catalogue/Language.h"
 #include "catalogue/ProgramStrings.h"
+#include "catalogue/TableSource.h"
+#include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
 #include "platform/WindowsLanguage.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace pardex::cli {
 namespace {
 
-// The ProgramStrings table packed into the program.
-std::optional<ProgramStrings> LoadProgramStrings()
+// The ProgramStrings table of the chosen catalogue source.
+std::optional<ProgramStrings> LoadProgramStrings(const CatalogueOptions& options, const QCommandLineParser& parser)
 {
-    if (!RegisterEmbeddedCatalogue()) {
-        ErrLine(QStringLiteral("pardex-cli languages: the embedded catalogue cannot be opened"));
+    const QString command = QStringLiteral("languages");
+    const std::unique_ptr<TableSource> source = options.OpenSource(parser, command);
+    if (!source)
+        return std::nullopt;
+    try {
+        return ProgramStrings(LoadTable(*source, ProgramStrings::TableName, CatalogueOptions::AnsiCodePage()));
+    } catch (const CatalogueError& e) {
+        ErrLine(QStringLiteral("pardex-cli %1: %2").arg(command, QString::fromStdString(e.what())));
         return std::nullopt;
     }
-    QFile file(EmbeddedCatalogueRoot() + u'/' + ProgramStrings::TableName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ErrLine(
-            QStringLiteral("pardex-cli languages: catalogue table \"%1\" not found").arg(ProgramStrings::TableName));
-        return std::nullopt;
-    }
-    return ProgramStrings(CatalogueTable::Decode(ProgramStrings::TableName, file.readAll()));
 }
 
 int RunLanguages(const QStringList& args)
@@ -39,6 +37,8 @@ int RunLanguages(const QStringList& args)
                        "name, product-string block, sales code and web-site locale path."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     parser.addOption(json);
+    const CatalogueOptions catalogueOptions;
+    catalogueOptions.AddTo(parser);
     if (auto exit = ParseArguments(parser, QStringLiteral("languages"), args))
         return *exit;
     if (!parser.positionalArguments().isEmpty()) {
@@ -46,9 +46,9 @@ int RunLanguages(const QStringList& args)
                     .arg(parser.positionalArguments().first()));
         return ExitBadInput;
     }
-    const std::optional<ProgramStrings> strings = LoadProgramStrings();
+    const std::optional<ProgramStrings> strings = LoadProgramStrings(catalogueOptions, parser);
     if (!strings)
-        return ExitNotFound;
+        return ExitBadInput;
 
     if (parser.isSet(json)) {
         QJsonArray list;

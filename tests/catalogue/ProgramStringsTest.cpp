@@ -2,10 +2,9 @@
 
 #include "catalogue/ProgramStrings.h"
 #include "ProgramStringsFixture.h"
-#include "catalogue/EmbeddedCatalogue.h"
 #include "catalogue/LanguageState.h"
+#include "catalogue/TableSource.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -58,10 +57,7 @@ class GeneratedProgramStrings : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(RegisterEmbeddedCatalogue());
-        QFile file(EmbeddedCatalogueRoot() + QStringLiteral("/ProgramStrings"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        s_table = new CatalogueTable(CatalogueTable::Decode(QStringLiteral("ProgramStrings"), file.readAll()));
+        s_table = new CatalogueTable(LoadTable(EmbeddedTableSource(), QStringLiteral("ProgramStrings")));
     }
     static void TearDownTestSuite()
     {

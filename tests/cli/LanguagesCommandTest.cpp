@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ ProgramResult Languages(const QStringList& args, const QString& locale = QString
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), locale);
+    env.remove(QStringLiteral("PARDEX_CATALOGUE_DIR"));
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(CliPath), QStringList {QStringLiteral("languages")} + args);
     ProgramResult result;
@@ -80,6 +82,35 @@ TEST(LanguagesCommand, TextListsEveryLanguageAndTheDefault)
 
     const ProgramResult c = Languages({});
     EXPECT_TRUE(c.out.contains(QStringLiteral("Default language: 10 (EN – English GB)"))) << c.out.toStdString();
+}
+
+TEST(LanguagesCommand, ReadsAMakersReleaseFromACatalogueFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (int k = 0; k < 65; ++k) {
+        const QStringList block {QStringLiteral("Sprache %1").arg(k), "==", k == 7 ? "98" : "4", "XXYY", "xx_yy",
+            "xx_yy", "xx", "xx", "orvex.example/xx", "hint", "length", "stroke"};
+        bytes += block.join("\r\n").toUtf8() + "\r\n";
+    }
+    QFile file(dir.filePath("programstrings.txt")); // any case, any extension
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const ProgramResult r = Languages({"--json", "--catalogue-dir", dir.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray list = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    ASSERT_EQ(list.size(), 65);
+    EXPECT_EQ(list[7].toObject().value("name").toString(), QStringLiteral("Sprache 7"));
+    EXPECT_EQ(list[7].toObject().value("block").toInt(), 98);
+    EXPECT_EQ(list[8].toObject().value("SalesCode").toString(), QStringLiteral("XXYY"));
+
+    QTemporaryDir empty;
+    const ProgramResult missing = Languages({"--catalogue-dir", empty.path()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("ProgramStrings"))) << missing.err.toStdString();
 }
 
 TEST(LanguagesCommand, HelpAndBadInput)
