@@ -4,7 +4,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace pardex {
 
@@ -127,13 +129,130 @@ const QString& CatalogueTable::Line(qsizetype i) const
     return (i >= 0 && i < m_lines.size()) ? m_lines[i] : empty;
 }
 
+namespace {
+// A value in the form the index compares: case-folded. Short ASCII values (part numbers, codes)
+// are folded into the buffer on the stack without allocating; others go through toCaseFolded.
+class FoldedValue {
+public:
+    explicit FoldedValue(QStringView value)
+    {
+        static_assert(sizeof(char16_t) == sizeof(QChar));
+        m_ascii.resize(value.size());
+        char16_t* out = m_ascii.data();
+        for (const QChar c : value) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                m_other = value.toString().toCaseFolded();
+                m_view = m_other;
+                return;
+            }
+            *out++ = (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+        }
+        m_view = QStringView(m_ascii.constData(), m_ascii.size());
+    }
+    FoldedValue(const FoldedValue&) = delete;
+    FoldedValue& operator=(const FoldedValue&) = delete;
+    QStringView View() const { return m_view; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_ascii;
+    QString m_other;
+    QStringView m_view;
+};
+
+// A fast hash over UTF-16 units, eight bytes at a time (values are short).
+std::uint32_t HashUnits(QStringView s)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(s.utf16());
+    std::size_t bytes = std::size_t(s.size()) * 2;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes;
+    while (bytes >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        p += 8;
+        bytes -= 8;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, bytes);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return std::uint32_t(h);
+}
+
+// True when line equals the case-folded value without regard to case.
+bool EqualsFolded(QStringView line, QStringView folded)
+{
+    if (line.size() != folded.size())
+        return false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t u = line[i].unicode();
+        if (u >= 0x80)
+            return line.compare(folded, Qt::CaseInsensitive) == 0;
+        if (((u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u) != folded[i].unicode())
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+// Open addressing with linear probing; a slot holds the value's hash and its line index + 1
+// (0: empty). The table is kept at most half full.
+struct CatalogueTable::MembershipIndex {
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t linePlusOne = 0;
+    };
+    std::vector<Slot> slots;
+    std::uint32_t mask = 0;
+    qsizetype used = 0;
+
+    explicit MembershipIndex(qsizetype lines)
+    {
+        std::size_t capacity = 16;
+        while (capacity < std::size_t(lines) * 2 + 2)
+            capacity *= 2;
+        slots.resize(capacity);
+        mask = std::uint32_t(capacity - 1);
+    }
+    bool HasRoomForOneMore() const { return std::size_t(used + 1) * 2 <= slots.size(); }
+
+    // The first line equal to the folded value, or -1; with insertAt, the empty slot where a
+    // new value would go.
+    qsizetype Find(const QStringList& lines, QStringView folded, std::uint32_t hash, Slot** insertAt = nullptr)
+    {
+        for (std::uint32_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.linePlusOne == 0) {
+                if (insertAt)
+                    *insertAt = &slot;
+                return -1;
+            }
+            if (slot.hash == hash && EqualsFolded(lines[slot.linePlusOne - 1], folded))
+                return slot.linePlusOne - 1;
+        }
+    }
+
+    // Adds line i unless an equal value is already there (the first occurrence wins).
+    void Add(const QStringList& lines, qsizetype i)
+    {
+        const FoldedValue folded(lines[i]);
+        const std::uint32_t hash = HashUnits(folded.View());
+        Slot* empty = nullptr;
+        if (Find(lines, folded.View(), hash, &empty) >= 0)
+            return;
+        empty->hash = hash;
+        empty->linePlusOne = std::uint32_t(i + 1);
+        ++used;
+    }
+};
+
 void CatalogueTable::BuildIndex() const
 {
-    auto index = std::make_shared<QHash<QString, qsizetype>>();
-    index->reserve(m_lines.size());
-    // Walking backwards lets the first occurrence of a value overwrite the later ones.
-    for (qsizetype i = m_lines.size() - 1; i >= 0; --i)
-        index->insert(m_lines[i].toCaseFolded(), i);
+    auto index = std::make_shared<MembershipIndex>(m_lines.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        index->Add(m_lines, i);
     m_index = std::move(index);
 }
 
@@ -141,21 +260,8 @@ qsizetype CatalogueTable::IndexOf(QStringView value) const
 {
     if (!m_index)
         BuildIndex();
-    // Values are mostly short ASCII (part numbers, codes): fold those into a buffer on the stack
-    // and look up a non-owning string over it, so that a look-up allocates nothing.
-    QVarLengthArray<QChar, 64> folded;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80) {
-            folded.clear();
-            break;
-        }
-        folded.append(QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u));
-    }
-    const auto it = (folded.size() == value.size())
-        ? m_index->constFind(QString::fromRawData(folded.constData(), folded.size()))
-        : m_index->constFind(value.toString().toCaseFolded());
-    return it == m_index->constEnd() ? -1 : it.value();
+    const FoldedValue folded(value);
+    return m_index->Find(m_lines, folded.View(), HashUnits(folded.View()));
 }
 
 void CatalogueTable::Append(const QString& value)
@@ -163,14 +269,12 @@ void CatalogueTable::Append(const QString& value)
     m_lines.append(value);
     if (!m_index)
         return;
-    if (m_index.use_count() > 1) {
-        // A copy of this table shares the index; let each build its own on the next look-up.
+    if (m_index.use_count() > 1 || !m_index->HasRoomForOneMore()) {
+        // Shared with a copy of this table, or full: rebuilt on the next look-up.
         m_index.reset();
         return;
     }
-    const QString key = value.toCaseFolded();
-    if (!m_index->contains(key))
-        m_index->insert(key, m_lines.size() - 1);
+    m_index->Add(m_lines, m_lines.size() - 1);
 }
 
 }  // namespace pardex

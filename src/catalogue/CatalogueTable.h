@@ -60,8 +60,10 @@ private:
     QString m_name;
     QStringList m_lines;
     TableEncoding m_encoding = TableEncoding::Utf8Bom;
-    // Case-folded value -> first line index; built lazily on the first membership test.
-    mutable std::shared_ptr<QHash<QString, qsizetype>> m_index;
+    // Hashes of the case-folded values -> first line index; built on the first membership test
+    // and shared by copies of the table.
+    struct MembershipIndex;
+    mutable std::shared_ptr<MembershipIndex> m_index;
 };
 
 // Splits decoded text into lines by the table line rules above.

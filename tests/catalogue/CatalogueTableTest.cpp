@@ -43,6 +43,32 @@ TEST(CatalogueTable, MembershipIsCaseInsensitiveFirstMatch)
     EXPECT_EQ(t.Line(99), QString());
 }
 
+TEST(CatalogueTable, MembershipOverManyValuesAndBeyondAscii)
+{
+    QStringList lines;
+    for (int i = 0; i < 50000; ++i)
+        lines << QStringLiteral("TYPE-%1-x").arg(i);
+    lines << QString::fromUtf8("\u00C4rmel-\u00D8") << QStringLiteral("type-7-X");  // a later duplicate
+    CatalogueTable t("TYPE_", lines);
+    for (int i = 0; i < 50000; i += 997)
+        EXPECT_EQ(t.IndexOf(QStringLiteral("type-%1-X").arg(i)), i);
+    EXPECT_EQ(t.IndexOf(u"type-7-x"), 7);
+    EXPECT_EQ(t.IndexOf(QString::fromUtf8("\u00E4RMEL-\u00F8")), 50000);  // case folding beyond ASCII
+    EXPECT_EQ(t.IndexOf(u"TYPE-50000-x"), -1);
+    EXPECT_EQ(t.IndexOf(u"TYPE-1-"), -1);
+    EXPECT_EQ(t.IndexOf(u""), -1);
+
+    // Appending keeps working past the index's capacity; copies keep their own view.
+    CatalogueTable small("LBStartIDCode", {"03"});
+    EXPECT_EQ(small.IndexOf(u"03"), 0);
+    const CatalogueTable copy = small;
+    for (int i = 0; i < 100; ++i)
+        small.Append(QStringLiteral("C%1").arg(i));
+    EXPECT_EQ(small.IndexOf(u"c99"), 100);
+    EXPECT_EQ(copy.IndexOf(u"C0"), -1);
+    EXPECT_EQ(copy.Count(), 1);
+}
+
 TEST(Catalogue, TablesByNameWithoutCase)
 {
     Catalogue cat;
