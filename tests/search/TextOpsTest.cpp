@@ -1,4 +1,5 @@
 #include "search/TextOps.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 
