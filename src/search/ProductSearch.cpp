@@ -63,6 +63,13 @@ bool ProductSearch::FocusRow(RowId row)
     return true;
 }
 
+void ProductSearch::ShowSelectedProduct(bool fromCustomerNumberBox)
+{
+    // Refreshing the detail view ends a deferred order-number input.
+    m_inputs.SearchDeferred = false;
+    m_events->ShowSelectedProduct(fromCustomerNumberBox);
+}
+
 void ProductSearch::ReleaseFiltersAndShowAll()
 {
     m_filters.BtnFilterCoreRange = false;
@@ -101,7 +108,7 @@ bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustome
 
     if (exact) {
         if (found != NoRow) {
-            m_events->ShowSelectedProduct(fromCustomerNumberBox);
+            ShowSelectedProduct(fromCustomerNumberBox);
             {
                 ProductListUpdate update(m_list);
                 m_list.SetAllVisible(true);

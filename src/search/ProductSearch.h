@@ -17,7 +17,8 @@ struct CustomerSearchKeys;
 class ProductSearchEvents {
 public:
     virtual ~ProductSearchEvents() = default;
-    // Refresh the detail view from the focused row (ShowSelectedProduct).
+    // Refresh the detail view from the focused row (ShowSelectedProduct). The search clears
+    // SearchDeferred before it calls this.
     virtual void ShowSelectedProduct(bool fromCustomerNumberBox) { Q_UNUSED(fromCustomerNumberBox); }
     // A search switched a text filter off; the filter's own off handling follows (its panel
     // narrows and the tree selection is applied again).
@@ -62,6 +63,16 @@ public:
     // Focuses the list control, centres the row, selects it and makes it the focused row. Other
     // selected rows stay selected. False for NoRow.
     bool FocusRow(RowId row);
+
+    // Refreshes the detail view: ends a deferred order-number input and tells the events.
+    void ShowSelectedProduct(bool fromCustomerNumberBox);
+
+    ProductList& List() { return m_list; }
+    const ProductList& List() const { return m_list; }
+    SearchInputs& Inputs() { return m_inputs; }
+    ListFilters& Filters() { return m_filters; }
+    ProductSearchEvents& Events() { return *m_events; }
+    const CustomerSearchKeys* CustomerKeys() const { return m_keys; }
 
 private:
     RowId FindPartNumber(const QString& text, bool exact, bool fromCustomerNumberBox);

@@ -3,11 +3,20 @@
 // The state of the main window's search input and of the result list's filter controls, as plain
 // data. The widgets render it and forward edits; the search and filter rules read and change it.
 
+#include <QColor>
 #include <QString>
 
 #include <array>
 
 namespace pardex {
+
+// The app button BtnAppDepot: shows an app-store order number whose part number was put into
+// EditID1.
+struct AppButtonState {
+    QString Caption;
+    int ImageIndex = -1;
+    bool Visible = false;
+};
 
 // The search input below the detail area.
 struct SearchInputs {
@@ -15,6 +24,12 @@ struct SearchInputs {
     QString EditID2; // second line of a two-part ID code
     bool EditID2Visible = false; // shown only for products that need a second line
     QString Edit_X; // the free length, at most 4 characters
+    // Colours of Edit_X: orange on white for a length inside the permitted range, white on red
+    // otherwise (set by the range check of length-configurable products).
+    QColor Edit_XFontColour = QColor(0x00, 0x00, 0x00);
+    QColor Edit_XColour = QColor(0xFF, 0xFF, 0xFF);
+    QString LabelX2; // the permitted range beside Edit_X: " " + minimum + ".." + maximum + unit
+    AppButtonState BtnAppDepot;
     // Set while the input looks like the beginning of an order number ("C" and a digit): key
     // releases do not search, Return does. Cleared when the detail view is refreshed.
     bool SearchDeferred = false;

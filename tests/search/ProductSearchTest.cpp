@@ -1,7 +1,7 @@
 #include "search/ProductSearch.h"
-#include "support/QtPrinters.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/ProductList.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 
@@ -181,7 +181,9 @@ TEST_F(ProductSearchTest, ExactPartNumberFromCustomerBoxKeepsInputLine)
     inputs.EditID1 = "4711";
     inputs.EditID2 = "second";
     inputs.Edit_X = "9";
+    inputs.SearchDeferred = true;
     ASSERT_TRUE(search.FindInProductList("163489", true, true));
+    EXPECT_FALSE(inputs.SearchDeferred); // ended by the refresh of the detail view
     EXPECT_EQ(inputs.EditID1, "4711");
     EXPECT_EQ(inputs.EditID2, "second");
     EXPECT_EQ(inputs.Edit_X, "");
