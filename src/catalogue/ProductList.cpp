@@ -126,6 +126,7 @@ bool ProductList::IsRow(RowId row) const
 
 void ProductList::MarkRecordsChanged()
 {
+    ++m_contentVersion;
     // SortKey never changes after the build, so the default order stays valid; any other sort
     // column may have changed with the records and is re-established on the next read.
     if (m_sortColumn == ProductColumn::Type) {
@@ -393,6 +394,7 @@ void ProductList::EndUpdate()
 
 void ProductList::StructureChanging()
 {
+    ++m_contentVersion;
     if (!m_observer || m_aboutToChangeSent)
         return;
     m_observer->ProductListAboutToChange();

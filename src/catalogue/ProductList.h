@@ -91,6 +91,9 @@ public:
     // changing records so that views repaint and a sort by the changed column is redone.
     ProductRecord& Record(RowId row) { return m_records[size_t(row)]; }
     void MarkRecordsChanged();
+    // Changes whenever rows are added or removed, the order is re-established or records are
+    // marked changed; caches built from record contents compare it to know they are current.
+    quint64 ContentVersion() const { return m_contentVersion; }
 
     RowId Parent(RowId row) const { return m_links[size_t(row)].parent; }
     RowId FirstChild(RowId row) const { return m_links[size_t(row)].firstChild; }
@@ -181,6 +184,7 @@ private:
     mutable bool m_orderValid = false;
     mutable bool m_displayValid = false;
 
+    quint64 m_contentVersion = 0;
     RowId m_focused = NoRow;
     qsizetype m_selectedCount = 0;
 
