@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace pardex {
 
 namespace {
@@ -13,12 +15,6 @@ ProductSearchEvents& NoEvents()
 {
     static ProductSearchEvents none;
     return none;
-}
-
-// Type codes of these families are only found by the type pass, never by their compact form.
-bool ExcludedFromCompactPass(QStringView typeCode)
-{
-    return typeCode.startsWith(u"RASK") || typeCode.startsWith(u"ZUTOR");
 }
 
 // True when text holds a "." or "," among the characters that make up count alphanumeric
@@ -35,6 +31,27 @@ bool DecimalSeparatorWithin(QStringView text, qsizetype from, qsizetype count)
         }
     }
     return false;
+}
+
+// Ordinal comparisons without a call into the library: the scans run them on every row whose
+// first character matches, and most of them fail after a character or two.
+inline bool SameChars(const QChar* a, const QChar* b, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+inline bool SameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && SameChars(a.data(), b.data(), a.size());
+}
+
+inline bool HasPrefix(QStringView text, QStringView prefix)
+{
+    return text.size() >= prefix.size() && SameChars(text.data(), prefix.data(), prefix.size());
 }
 
 } // namespace
@@ -92,6 +109,7 @@ bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustome
     if (!exact)
         ReleaseFiltersAndShowAll();
 
+    m_index.Update(m_list);
     const RowId found = ReadsAsInt32(text) ? FindPartNumber(text, exact, fromCustomerNumberBox)
                                            : FindTypeCode(text, exact, fromCustomerNumberBox);
     if (found != NoRow) {
@@ -138,16 +156,18 @@ RowId ProductSearch::FindPartNumber(const QString& text, bool exact, bool fromCu
     // One walk for both rules: an equal part number anywhere beats an earlier prefix.
     RowId prefixRow = NoRow;
     RowId equalRow = NoRow;
+    const char16_t first = text.front().unicode();
     for (const RowId row : m_list.DisplayOrder()) {
-        const ProductRecord& r = m_list.Record(row);
-        if (r.IsExpansionRow())
+        const SearchIndex::Entry& e = m_index[row];
+        if (!(e.Flags & SearchIndex::Searchable) || e.PartNoFirst != first)
             continue;
-        if (r.PartNo.size() == text.size()) {
-            if (r.PartNo == text) {
+        const QStringView partNo = m_index.PartNo(e);
+        if (partNo.size() == text.size()) {
+            if (SameText(partNo, text)) {
                 equalRow = row;
                 break;
             }
-        } else if (!exact && prefixRow == NoRow && r.PartNo.startsWith(text)) {
+        } else if (!exact && prefixRow == NoRow && HasPrefix(partNo, text)) {
             prefixRow = row;
         }
     }
@@ -157,7 +177,7 @@ RowId ProductSearch::FindPartNumber(const QString& text, bool exact, bool fromCu
         if (exact) {
             m_inputs.Edit_X.clear();
             if (!fromCustomerNumberBox) {
-                m_inputs.EditID1 = m_list.Record(equalRow).TypeCode;
+                m_inputs.EditID1 = std::as_const(m_list).Record(equalRow).TypeCode;
                 m_inputs.EditID2.clear();
             }
         }
@@ -191,10 +211,10 @@ RowId ProductSearch::FindByCustomerKeyPrefix(const QString& text) const
         return NoRow;
     qsizetype open = firstRow.size();
     for (const RowId row : m_list.DisplayOrder()) {
-        const ProductRecord& r = m_list.Record(row);
-        if (r.IsExpansionRow())
+        const SearchIndex::Entry& e = m_index[row];
+        if (!(e.Flags & SearchIndex::Searchable) || e.TypeSize == 0)
             continue;
-        const auto it = firstRow.find(r.TypeCode);
+        const auto it = firstRow.find(m_index.TypeCode(e));
         if (it != firstRow.end() && *it == NoRow) {
             *it = row;
             if (--open == 0)
@@ -217,38 +237,48 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
     const QString a = AlnumForm(u);
     const QString alt = SwappedDecimalForm(u);
     const std::vector<RowId>& rows = m_list.DisplayOrder();
+    const char16_t u0 = u.front().unicode();
+    const char16_t alt0 = alt.isEmpty() ? 0 : alt.front().unicode();
 
-    // Type pass: equal or (live search only) starting with the input, in one walk.
+    // Type pass: equal, or equal to the alternative decimal form; while typing also starting with
+    // the input (which includes equality). One walk, so an earlier row that only starts with the
+    // input wins over a later one that equals it. With Matchcode the rows' compact forms are
+    // compared. The first characters decide for most rows without reading the text.
     const bool compact = m_matchcode && !exact;
     for (const RowId row : rows) {
-        const ProductRecord& r = m_list.Record(row);
-        const QString& tc = r.TypeCode;
-        if (tc.isEmpty() || r.IsExpansionRow())
+        const SearchIndex::Entry& e = m_index[row];
+        if (!(e.Flags & SearchIndex::Searchable) || e.TypeSize == 0)
             continue;
-        // Equal, or equal to the alternative decimal form; while typing also starting with the
-        // input (which includes equality). With Matchcode the row's compact form is compared.
         bool match;
-        if (compact)
-            match = CompactStartsWith(tc, u) || (!alt.isEmpty() && CompactEquals(tc, alt));
-        else if (exact)
-            match = tc == u || (!alt.isEmpty() && tc == alt);
-        else
-            match = tc.startsWith(u) || (!alt.isEmpty() && tc == alt);
+        if (compact) {
+            const QStringView c = m_index.CompactTypeCode(e);
+            match = (e.CompactFirst == u0 && HasPrefix(c, u)) || (alt0 && e.CompactFirst == alt0 && SameText(c, alt));
+        } else {
+            const QStringView c = m_index.TypeCode(e);
+            if (e.TypeFirst == u0)
+                match = exact ? SameText(c, u) : HasPrefix(c, u);
+            else
+                match = false;
+            match = match || (alt0 && e.TypeFirst == alt0 && SameText(c, alt));
+        }
         if (match) {
             FocusRow(row);
             if (exact)
-                m_inputs.EditID1 = tc;
+                m_inputs.EditID1 = std::as_const(m_list).Record(row).TypeCode;
             return row;
         }
     }
 
     // Compact pass: the type code without separators equals the input's alphanumeric form.
+    const char16_t a0 = a.isEmpty() ? 0 : a.front().unicode();
     for (const RowId row : rows) {
-        const ProductRecord& r = m_list.Record(row);
-        const QString& tc = r.TypeCode;
-        if (tc.isEmpty() || r.IsExpansionRow() || ExcludedFromCompactPass(tc) || !CompactEquals(tc, a))
+        const SearchIndex::Entry& e = m_index[row];
+        if ((e.Flags & (SearchIndex::Searchable | SearchIndex::CompactExcluded)) != SearchIndex::Searchable
+            || e.TypeSize == 0 || e.CompactSize != std::uint32_t(a.size()) || e.CompactFirst != a0
+            || !SameText(m_index.CompactTypeCode(e), a))
             continue;
         FocusRow(row);
+        const QString& tc = std::as_const(m_list).Record(row).TypeCode;
         if (exact && !u.startsWith(tc))
             m_inputs.EditID1 = tc;
         return row;
@@ -259,10 +289,11 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
 
     // Length pass: a template with a length placeholder whose head and tail frame the input.
     for (const RowId row : rows) {
-        const ProductRecord& r = m_list.Record(row);
-        if (r.IsExpansionRow())
+        const SearchIndex::Entry& e = m_index[row];
+        if ((e.Flags & (SearchIndex::Searchable | SearchIndex::HasLengthSlot))
+            != (SearchIndex::Searchable | SearchIndex::HasLengthSlot))
             continue;
-        const auto tpl = SplitLengthTemplate(r.TypeCode);
+        const auto tpl = SplitLengthTemplate(m_index.TypeCode(e));
         if (!tpl)
             continue;
         const auto length = LengthBetween(*tpl, a);
@@ -274,7 +305,7 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
             continue;
         FocusRow(row);
         m_inputs.Edit_X = length->toString();
-        m_inputs.EditID1 = FillLength(r.TypeCode, *length);
+        m_inputs.EditID1 = FillLength(m_index.TypeCode(e), *length);
         fromCustomerNumberBox = false;
         return row;
     }

@@ -4,6 +4,7 @@
 // walk over the rows in display order that stops at the first match and makes it the focused row.
 
 #include "catalogue/ProductList.h"
+#include "search/SearchIndex.h"
 #include "search/SearchState.h"
 
 #include <QString>
@@ -86,6 +87,7 @@ private:
     bool m_matchcode = false;
     const CustomerSearchKeys* m_keys = nullptr;
     ProductSearchEvents* m_events;
+    SearchIndex m_index;
 };
 
 // Turns a typed or pasted type code into a catalogue type code (quick add). In display order, the

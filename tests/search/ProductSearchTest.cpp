@@ -347,6 +347,38 @@ TEST_F(ProductSearchTest, FocusRow)
     EXPECT_EQ(events.lastScrolled, last);
 }
 
+// The search keeps derived forms of the rows; they must follow every change of the rows.
+TEST_F(ProductSearchTest, SearchFollowsChangedRows)
+{
+    ASSERT_TRUE(search.FindInProductList("GRX-20", false, false));
+
+    // Expanding the collapsed row replaces its placeholder with accessory rows.
+    list.RemoveChildren(collapsed);
+    ProductRecord accessory;
+    accessory.PartNo = "777";
+    accessory.TypeCode = "NEW-ACC";
+    accessory.IsAccessoryRow = true;
+    list.AppendChild(collapsed, accessory);
+    EXPECT_FALSE(search.FindInProductList("NEW-ACC", false, false));
+
+    const RowId added = Add("777", "NEW-ACC");
+    ASSERT_TRUE(search.FindInProductList("NEW-ACC", false, false));
+    EXPECT_EQ(list.FocusedRow(), added);
+
+    // A record changed and marked as changed.
+    list.Record(added).TypeCode = "RENAMED-1";
+    list.MarkRecordsChanged();
+    EXPECT_FALSE(search.FindInProductList("NEW-ACC", false, false));
+    ASSERT_TRUE(search.FindInProductList("RENAMED1", false, false));
+    EXPECT_EQ(list.FocusedRow(), added);
+
+    // A list cleared and built anew.
+    list.Clear();
+    EXPECT_FALSE(search.FindInProductList("RENAMED", false, false));
+    Add("1", "ONLY-ONE");
+    EXPECT_TRUE(search.FindInProductList("ONLY", false, false));
+}
+
 TEST_F(ProductSearchTest, ResolveTypeCode)
 {
     const struct {
