@@ -17,6 +17,15 @@ void Read(QSettings& settings, const char* key, QString& value)
     if (v.isValid())
         value = v.toString();
 }
+
+// customer data
+void Read(QSettings& settings, const char* key, int& value)
+{
+    bool ok = false;
+    const int v = settings.value(QLatin1String(key)).toString().toInt(&ok);
+    if (ok)
+        value = v;
+}
 }  // namespace
 
 SiteSettings SiteSettings::Load(QSettings& settings)
@@ -31,6 +40,13 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "ChinaSiteHost", s.ChinaSiteHost);
     if (const QVariant ids = settings.value(QStringLiteral("TrackingIds")); ids.isValid())
         s.TrackingIds = ids.toStringList();
+    // customer data
+    Read(settings, "EverybodyKey", s.EverybodyKey);
+    Read(settings, "InternalKey", s.InternalKey);
+    Read(settings, "UserKeyFallback", s.UserKeyFallback);
+    Read(settings, "DomainKeyFallback", s.DomainKeyFallback);
+    Read(settings, "EPlanUsernamePassphrase", s.EPlanUsernamePassphrase);
+    Read(settings, "EPlanPasswordPassphrase", s.EPlanPasswordPassphrase);
     settings.endGroup();
     return s;
 }

@@ -33,6 +33,18 @@ struct SiteSettings {
     QStringList TrackingIds = DefaultTrackingIds();
     static QStringList DefaultTrackingIds();
 
+    // ---- customer data (line-cipher keys, pass phrases of the portal credentials) ----
+    // Customer files without byte-order mark and enciphered values use AnsiCodePage above.
+    // Line-cipher keys (16 bit, four decimal digits). Files enciphered with one set of values are
+    // readable only with the same values.
+    int EverybodyKey = 5821;
+    int InternalKey = 7394;
+    int UserKeyFallback = 3067;    // when the user key cannot be derived from the user name
+    int DomainKeyFallback = 6152;  // when the domain key cannot be derived from the domain
+    // Pass phrases of the stored electrical-CAD portal user name (8 characters) and password (9).
+    QString EPlanUsernamePassphrase = QStringLiteral("Schl\u00FC\u00DFel");
+    QString EPlanPasswordPassphrase = QStringLiteral("P\u00E4\u00DFw\u00F6rter");
+
     // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
     static SiteSettings Load(QSettings& settings);
     // The settings in force for this process (defaults until Set is called).
