@@ -163,7 +163,9 @@ EncryptedText EncryptCustomerText(
         const int lineNumber = int(i + 1);
         const QStringView trimmed = TrimBlanks(lines[i].Text);
         if (productMode) {
-            const auto enciphered = EncipherLine(trimmed, productKey, codePage);
+            // The line as the reader sees it (blanks around "=" removed), so that the enciphered file
+            // reads exactly as the plain one did.
+            const auto enciphered = EncipherLine(NormaliseDataLine(trimmed, lineNumber).Text, productKey, codePage);
             if (!enciphered)
                 throw notInCodePage(lineNumber);
             lines[i].Text = *enciphered;

@@ -5,8 +5,6 @@
 
 namespace pardex {
 
-const char Text64Alphabet[65] = "6tsPDCZwoHzvTax8h3In7qM-bJucyW5F29pVmlUNkAjGe4KEQriXBSfYdRL0Og_1";
-
 namespace {
 
 constexpr std::array<signed char, 128> MakeInverse()

@@ -25,7 +25,7 @@ QByteArray LineCipher(QByteArrayView bytes, quint16 key, CipherDirection directi
 
 // The 64 symbols of Text64: letters, digits, "-" and "_" in the program's own order. None of them
 // is a blank, ";", "=", "[", "]" or "|", so enciphered values never change how a line is read.
-extern const char Text64Alphabet[65];
+inline constexpr char Text64Alphabet[65] = "6tsPDCZwoHzvTax8h3In7qM-bJucyW5F29pVmlUNkAjGe4KEQriXBSfYdRL0Og_1";
 
 // Text64: bytes in groups of three, b0 + 256*b1 + 65536*b2 written as four 6-bit digits from the
 // lowest; a final group of one or two bytes gives two or three symbols.
