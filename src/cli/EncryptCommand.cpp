@@ -1,6 +1,7 @@
 // pardex-cli encrypt: enciphers a customer data file for an audience, as the four encipher
 // commands of the program do, and shows the user and domain IDs of the current user.
 
+#include "app/Environment.h"
 #include "app/SiteSettings.h"
 #include "cli/Command.h"
 #include "customerdata/FileEncryption.h"
@@ -54,7 +55,7 @@ int RunEncrypt(const QStringList& args)
     const QCommandLineOption audienceOption(QStringLiteral("for"),
         QStringLiteral("Audience: everybody, internal, user or domain."), QStringLiteral("audience"));
     const QCommandLineOption dealerOption(QStringLiteral("dealer"),
-        QStringLiteral("Dealer edition: the dealer number, whose customers read --for internal."),
+        QStringLiteral("The dealer number whose customers read --for internal (a dealer edition uses its own)."),
         QStringLiteral("number"));
     const QCommandLineOption showIds(
         QStringLiteral("show-ids"), QStringLiteral("Print the User ID and User Domain ID of the current user."));
@@ -99,6 +100,8 @@ int RunEncrypt(const QStringList& args)
     EncryptRequest request;
     request.Audience = audience->audience;
     CipherKeys keys = CipherKeys::Derive(SiteSettings::Current(), UserIdentity::Current());
+    if (BuildDealerEdition().IsDealerEdition())
+        keys.DealerKey = BuildDealerEdition().DealerNumber;
     try {
         if (needsNumber)
             request.Number = ParseEnteredKeyNumber(positional[1]);
