@@ -255,62 +255,96 @@ void SymbolTemplate::CollectDataModules()
     }
 }
 
-bool MaskInverts(int mask, int x, int y)
+namespace {
+
+// The eight mask conditions of the standard; x is the column, y the row.
+template<int Mask>
+bool Inverts(int x, int y)
+{
+    if constexpr (Mask == 0)
+        return (x + y) % 2 == 0;
+    else if constexpr (Mask == 1)
+        return y % 2 == 0;
+    else if constexpr (Mask == 2)
+        return x % 3 == 0;
+    else if constexpr (Mask == 3)
+        return (x + y) % 3 == 0;
+    else if constexpr (Mask == 4)
+        return (y / 2 + x / 3) % 2 == 0;
+    else if constexpr (Mask == 5)
+        return (x * y) % 2 + (x * y) % 3 == 0;
+    else if constexpr (Mask == 6)
+        return ((x * y) % 2 + (x * y) % 3) % 2 == 0;
+    else
+        return ((x + y) % 2 + (x * y) % 3) % 2 == 0;
+}
+
+// Calls f with the mask condition as a compile-time function, so that loops over modules do not
+// decide on the mask per module.
+template<typename F>
+void WithMask(int mask, F&& f)
 {
     switch (mask) {
     case 0:
-        return (x + y) % 2 == 0;
+        return f(Inverts<0>);
     case 1:
-        return y % 2 == 0;
+        return f(Inverts<1>);
     case 2:
-        return x % 3 == 0;
+        return f(Inverts<2>);
     case 3:
-        return (x + y) % 3 == 0;
+        return f(Inverts<3>);
     case 4:
-        return (y / 2 + x / 3) % 2 == 0;
+        return f(Inverts<4>);
     case 5:
-        return (x * y) % 2 + (x * y) % 3 == 0;
+        return f(Inverts<5>);
     case 6:
-        return ((x * y) % 2 + (x * y) % 3) % 2 == 0;
+        return f(Inverts<6>);
     case 7:
-        return ((x + y) % 2 + (x * y) % 3) % 2 == 0;
+        return f(Inverts<7>);
     default:
         assert(false);
-        return false;
     }
+}
+
+}  // namespace
+
+bool MaskInverts(int mask, int x, int y)
+{
+    bool inverts = false;
+    WithMask(mask, [&](auto condition) { inverts = condition(x, y); });
+    return inverts;
 }
 
 namespace {
 
-// Rules 1 and 3 along one row or column.
+// Rules 1 and 3 along one row or column, without a branch on module values: the modules are
+// random by design, so branches on them would mostly be mispredicted.
 void AddLinePenalties(const std::uint8_t* line, int n, Penalties& penalties)
 {
+    // Runs: a run scores 3 when it reaches five modules and 1 for every module beyond.
+    int runs = 0;
     int run = 1;
     for (int i = 1; i < n; ++i) {
-        if (line[i] == line[i - 1]) {
-            ++run;
-            continue;
-        }
-        if (run >= 5)
-            penalties.runs += 3 + run - 5;
-        run = 1;
+        run = (line[i] == line[i - 1]) * run + 1;
+        runs += 3 * (run == 5) + (run > 5);
     }
-    if (run >= 5)
-        penalties.runs += 3 + run - 5;
+    penalties.runs += runs;
 
-    // Four light modules in [from, to), clipped to the symbol: the quiet zone outside is light.
-    auto light = [line, n](int from, int to) {
-        for (int i = std::max(from, 0); i < std::min(to, n); ++i) {
-            if (line[i])
-                return false;
-        }
-        return true;
-    };
-    for (int i = 0; i + 7 <= n; ++i) {
-        const std::uint8_t* p = line + i;
-        if (p[0] && !p[1] && p[2] && p[3] && p[4] && !p[5] && p[6] && (light(i - 4, i) || light(i + 7, i + 11)))
-            penalties.finderLike += 40;
+    // Finder-like patterns in a sliding window of the last 15 modules, with four light modules
+    // of quiet zone fed in before and after the line. 0000 1011101 counts a pattern with light
+    // before it, 1011101 0000 one with light after it; one with light on both sides matched
+    // both and is taken off once.
+    constexpr std::uint32_t LightBefore = 0b00001011101;
+    constexpr std::uint32_t LightAfter = 0b10111010000;
+    constexpr std::uint32_t LightAround = 0b000010111010000;
+    int patterns = 0;
+    std::uint32_t window = 0;
+    for (int i = 0; i < n + 4; ++i) {
+        window = ((window << 1) | (i < n ? line[i] : 0U)) & 0x7FFFU;
+        patterns += int((window & 0x7FFU) == LightBefore) + int((window & 0x7FFU) == LightAfter)
+            - int(window == LightAround);
     }
+    penalties.finderLike += 40 * patterns;
 }
 
 }  // namespace
@@ -336,9 +370,8 @@ Penalties PenaltiesOf(const QRMatrix& symbol)
         const std::uint8_t* row = m + size_t(y) * size_t(n);
         const std::uint8_t* next = row + n;
         for (int x = 0; x + 1 < n; ++x) {
-            const std::uint8_t c = row[x];
-            if (row[x + 1] == c && next[x] == c && next[x + 1] == c)
-                penalties.blocks += 3;
+            const int dark = row[x] + row[x + 1] + next[x] + next[x + 1];
+            penalties.blocks += 3 * ((dark & 3) == 0);  // none or all four dark
         }
     }
 
@@ -408,13 +441,21 @@ QRSymbol EncodeBytes(QByteArrayView bytes, int version, int mask)
         unmasked.Modules()[dataModules[k]] = (codewords[k / 8] >> (7 - k % 8)) & 1U;
     WriteVersionInformation(unmasked, version);
 
+    // 1 for every data module, 0 for the rest: the mask applies to data modules only.
+    std::vector<std::uint8_t> isData(unmasked.Modules().size(), 0);
+    for (const std::uint32_t index : dataModules)
+        isData[index] = 1;
+
     auto masked = [&](int m) {
         QRMatrix symbol = unmasked;
-        std::uint8_t* modules = symbol.Modules().data();
-        for (const std::uint32_t index : dataModules) {
-            if (MaskInverts(m, int(index % std::uint32_t(size)), int(index / std::uint32_t(size))))
-                modules[index] ^= 1U;
-        }
+        WithMask(m, [&](auto inverts) {
+            std::uint8_t* module = symbol.Modules().data();
+            const std::uint8_t* data = isData.data();
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x, ++module, ++data)
+                    *module ^= std::uint8_t(*data & std::uint8_t(inverts(x, y)));
+            }
+        });
         WriteFormatInformation(symbol, m);
         return symbol;
     };

@@ -55,7 +55,9 @@ QImage RenderDots(const QRMatrix& modules, const RenderOptions& options)
     if (modules.IsEmpty())
         return {};
     const int cells = PictureModules(modules, options);
-    const int side = DotCellPixels * cells + 1;
+    // Exactly ten pixels per module, so that the smooth scaling keeps every cell on the module grid
+    // of the picture; a grid only one pixel larger drifts off it, and readers fail on large symbols.
+    const int side = DotCellPixels * cells;
     QImage large(side, side, QImage::Format_RGB32);
     if (large.isNull())
         return {};
