@@ -60,4 +60,4 @@ void BM_Version40EncodeOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Version40EncodeOnly)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

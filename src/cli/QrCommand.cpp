@@ -43,23 +43,22 @@ QByteArray FormatFor(const QString& fileName)
 int RunQr(const QStringList& args)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Encodes TEXT as a QR code (error-correction level H, byte mode) and writes its picture.\n"
-        "Prints the version the symbol uses. Exit code 2 when the text is empty or too long for\n"
-        "version 40 (1,273 bytes), or an option is wrong."));
+    parser.setApplicationDescription(
+        QStringLiteral("Encodes TEXT as a QR code (error-correction level H, byte mode) and writes its picture.\n"
+                       "Prints the version the symbol uses. Exit code 2 when the text is empty or too long for\n"
+                       "version 40 (1,273 bytes), or an option is wrong."));
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text to encode."));
-    const QCommandLineOption output(QStringList{"o", "output"}, QStringLiteral("Picture file to write (PNG)."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Pixels per module, 1..100 (default 2)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption output(
+        QStringList {"o", "output"}, QStringLiteral("Picture file to write (PNG)."), QStringLiteral("FILE"));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"), QStringLiteral("Pixels per module, 1..100 (default 2)."), QStringLiteral("N"));
     const QCommandLineOption quietZone(QStringLiteral("quiet-zone"),
-                                       QStringLiteral("Light margin in modules, 0..10 (default 4)."), QStringLiteral("N"));
+        QStringLiteral("Light margin in modules, 0..10 (default 4)."), QStringLiteral("N"));
     const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Fixed version 1..40; a larger one is used when the text needs it."),
-                                     QStringLiteral("N"));
+        QStringLiteral("Fixed version 1..40; a larger one is used when the text needs it."), QStringLiteral("N"));
     const QCommandLineOption dotted(QStringLiteral("dotted"), QStringLiteral("Draw dark modules as dots."));
-    const QCommandLineOption blur(QStringLiteral("blur"), QStringLiteral("Smoothing passes, 0..10 (default 0)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption blur(
+        QStringLiteral("blur"), QStringLiteral("Smoothing passes, 0..10 (default 0)."), QStringLiteral("N"));
     const QCommandLineOption border(QStringLiteral("border"), QStringLiteral("Frame the picture with a dark line."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     parser.addOptions({output, zoom, quietZone, version, dotted, blur, border, json});
@@ -111,29 +110,25 @@ int RunQr(const QStringList& args)
     QImageWriter writer(&file, FormatFor(fileName));
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
         ErrLine(QStringLiteral("pardex-cli qr: cannot write \"%1\": %2")
-                    .arg(fileName, picture.isNull() ? QStringLiteral("the picture is too large")
-                                                    : writer.error() != QImageWriter::UnknownError
-                                                        ? writer.errorString()
-                                                        : file.errorString()));
+                    .arg(fileName,
+                        picture.isNull()                                   ? QStringLiteral("the picture is too large")
+                            : writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                           : file.errorString()));
         return ExitBadInput;
     }
 
     const qr::QRSymbol& symbol = barcode.Symbol();
     if (parser.isSet(json)) {
-        OutJson(QJsonDocument(QJsonObject{{"Version", symbol.version},
-                                          {"Modules", symbol.Size()},
-                                          {"Mask", symbol.mask},
-                                          {"Width", picture.width()},
-                                          {"Height", picture.height()},
-                                          {"File", fileName}}));
+        OutJson(QJsonDocument(QJsonObject {{"Version", symbol.version}, {"Modules", symbol.Size()},
+            {"Mask", symbol.mask}, {"Width", picture.width()}, {"Height", picture.height()}, {"File", fileName}}));
     } else {
         OutLine(QStringLiteral("version %1").arg(symbol.version));
     }
     return ExitOk;
 }
 
-}  // namespace
+} // namespace
 
 PARDEX_CLI_COMMAND("qr", "Encode a text as a QR-code picture.", RunQr);
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -11,8 +11,7 @@ QRBarcode::QRBarcode()
     GenerateQR();
 }
 
-template<typename T>
-void QRBarcode::Change(T& property, const T& value)
+template <typename T> void QRBarcode::Change(T& property, const T& value)
 {
     if (property == value)
         return;
@@ -123,4 +122,4 @@ const QImage& QRBarcode::DottedPicture() const
     return m_dottedPicture;
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -47,11 +47,11 @@ public:
     QRImageTarget* QRImage() const { return m_target; }
 
     void SetQRText(const QString& text);
-    void SetVersion(int version);      // clamped to 1..40
+    void SetVersion(int version); // clamped to 1..40
     void SetAutoVersion(bool on);
-    void SetQuietZone(int modules);    // clamped to 0..10
+    void SetQuietZone(int modules); // clamped to 0..10
     void SetZoom(int pixelsPerModule); // clamped to 1..100
-    void SetBlur(int passes);          // clamped to 0..10
+    void SetBlur(int passes); // clamped to 0..10
     void SetColor0(const QColor& colour);
     void SetColor1(const QColor& colour);
     void SetShowBorder(bool on);
@@ -82,8 +82,7 @@ public:
     const QImage& DottedPicture() const;
 
 private:
-    template<typename T>
-    void Change(T& property, const T& value);
+    template <typename T> void Change(T& property, const T& value);
 
     QString m_text;
     int m_version = 0;
@@ -98,4 +97,4 @@ private:
     mutable bool m_dottedCurrent = false;
 };
 
-}  // namespace pardex
+} // namespace pardex

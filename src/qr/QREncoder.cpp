@@ -46,7 +46,7 @@ bool IsBlank(QChar c)
     return c.unicode() <= 0x20;
 }
 
-}  // namespace
+} // namespace
 
 QString PrepareText(const QString& text)
 {
@@ -63,8 +63,8 @@ QString PrepareText(const QString& text)
 
 QByteArray TextBytes(const QString& preparedText)
 {
-    const bool latin1 = std::all_of(preparedText.begin(), preparedText.end(),
-                                    [](QChar c) { return c.unicode() <= 0xFF; });
+    const bool latin1
+        = std::all_of(preparedText.begin(), preparedText.end(), [](QChar c) { return c.unicode() <= 0xFF; });
     return latin1 ? preparedText.toLatin1() : preparedText.toUtf8();
 }
 
@@ -120,7 +120,7 @@ std::vector<std::uint8_t> InterleavedCodewords(std::span<const std::uint8_t> dat
     const int ecLength = layout.ecCodewordsPerBlock;
     const ReedSolomonEncoder rs(ecLength);
 
-    std::vector<std::span<const std::uint8_t>> data(size_t(blocks), std::span<const std::uint8_t>{});
+    std::vector<std::span<const std::uint8_t>> data(size_t(blocks), std::span<const std::uint8_t> {});
     std::vector<std::uint8_t> ec(size_t(blocks) * size_t(ecLength));
     size_t offset = 0;
     for (int b = 0; b < blocks; ++b) {
@@ -172,7 +172,7 @@ SymbolTemplate::SymbolTemplate(int version)
                 PlaceAlignment(centres[i], centres[j]);
         }
     }
-    SetFunction(8, size - 8, true);  // the dark module
+    SetFunction(8, size - 8, true); // the dark module
     ReserveInformationAreas();
     CollectDataModules();
 }
@@ -240,7 +240,7 @@ void SymbolTemplate::CollectDataModules()
     bool upward = true;
     for (int right = size - 1; right >= 1; right -= 2) {
         if (right == 6)
-            right = 5;  // the vertical timing pattern is skipped as a whole column
+            right = 5; // the vertical timing pattern is skipped as a whole column
         for (int step = 0; step < size; ++step) {
             const int y = upward ? size - 1 - step : step;
             for (int x = right; x >= right - 1; --x) {
@@ -258,8 +258,7 @@ void SymbolTemplate::CollectDataModules()
 namespace {
 
 // The eight mask conditions of the standard; x is the column, y the row.
-template<int Mask>
-bool Inverts(int x, int y)
+template <int Mask> bool Inverts(int x, int y)
 {
     if constexpr (Mask == 0)
         return (x + y) % 2 == 0;
@@ -281,8 +280,7 @@ bool Inverts(int x, int y)
 
 // Calls f with the mask condition as a compile-time function, so that loops over modules do not
 // decide on the mask per module.
-template<typename F>
-void WithMask(int mask, F&& f)
+template <typename F> void WithMask(int mask, F&& f)
 {
     switch (mask) {
     case 0:
@@ -306,7 +304,7 @@ void WithMask(int mask, F&& f)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool MaskInverts(int mask, int x, int y)
 {
@@ -347,7 +345,7 @@ void AddLinePenalties(const std::uint8_t* line, int n, Penalties& penalties)
     penalties.finderLike += 40 * patterns;
 }
 
-}  // namespace
+} // namespace
 
 Penalties PenaltiesOf(const QRMatrix& symbol)
 {
@@ -371,7 +369,7 @@ Penalties PenaltiesOf(const QRMatrix& symbol)
         const std::uint8_t* next = row + n;
         for (int x = 0; x + 1 < n; ++x) {
             const int dark = row[x] + row[x + 1] + next[x] + next[x + 1];
-            penalties.blocks += 3 * ((dark & 3) == 0);  // none or all four dark
+            penalties.blocks += 3 * ((dark & 3) == 0); // none or all four dark
         }
     }
 
@@ -471,7 +469,7 @@ QRSymbol EncodeBytes(QByteArrayView bytes, int version, int mask)
     for (int m = 0; m < MaskCount; ++m) {
         QRMatrix candidate = masked(m);
         const int score = PenaltyScore(candidate);
-        if (score < bestScore) {  // strictly lower: on equal scores the lower mask stays
+        if (score < bestScore) { // strictly lower: on equal scores the lower mask stays
             bestScore = score;
             result.mask = m;
             result.modules = std::move(candidate);
@@ -489,4 +487,4 @@ QRSymbol EncodeText(const QString& text, int fixedVersion, bool autoVersion)
     return EncodeBytes(bytes, version);
 }
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

@@ -80,11 +80,11 @@ bool MaskInverts(int mask, int x, int y);
 
 // The penalty of a finished symbol under the four rules, one by one.
 struct Penalties {
-    int runs = 0;        // each run of five or more same-coloured modules in a row or column: 3 + (length - 5)
-    int blocks = 0;      // each 2 x 2 block of one colour: 3
-    int finderLike = 0;  // each dark-light-dark-light-dark 1:1:3:1:1 pattern in a row or column with four
-                         // light modules before or after it (outside the symbol counts as light): 40
-    int balance = 0;     // 10 for each full 5 % by which the share of dark modules deviates from 50 %
+    int runs = 0; // each run of five or more same-coloured modules in a row or column: 3 + (length - 5)
+    int blocks = 0; // each 2 x 2 block of one colour: 3
+    int finderLike = 0; // each dark-light-dark-light-dark 1:1:3:1:1 pattern in a row or column with four
+                        // light modules before or after it (outside the symbol counts as light): 40
+    int balance = 0; // 10 for each full 5 % by which the share of dark modules deviates from 50 %
 
     int Total() const { return runs + blocks + finderLike + balance; }
 };
@@ -115,4 +115,4 @@ QRSymbol EncodeBytes(QByteArrayView bytes, int version, int mask = -1);
 // one too long for version 40.
 QRSymbol EncodeText(const QString& text, int fixedVersion = 0, bool autoVersion = true);
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

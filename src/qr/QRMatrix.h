@@ -34,4 +34,4 @@ private:
     std::vector<std::uint8_t> m_modules;
 };
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

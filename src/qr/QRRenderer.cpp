@@ -19,7 +19,7 @@ int PictureModules(const QRMatrix& modules, const RenderOptions& options)
     return modules.Size() + 2 * options.quietZone;
 }
 
-}  // namespace
+} // namespace
 
 QImage RenderSquare(const QRMatrix& modules, const RenderOptions& options)
 {
@@ -72,9 +72,8 @@ QImage RenderDots(const QRMatrix& modules, const RenderOptions& options)
             for (int x = 0; x < n; ++x) {
                 if (modules.Dark(x, y))
                     painter.drawRoundedRect(QRectF(DotCellPixels * (options.quietZone + x),
-                                                   DotCellPixels * (options.quietZone + y), DotCellPixels,
-                                                   DotCellPixels),
-                                            DotRadius, DotRadius);
+                                                DotCellPixels * (options.quietZone + y), DotCellPixels, DotCellPixels),
+                        DotRadius, DotRadius);
             }
         }
     }
@@ -127,7 +126,7 @@ void ApplyBlur(QImage& picture, int passes)
             for (int x = 1; x + 1 < w; ++x) {
                 const int i = 3 * x;
                 row[x] = qRgb((above[i] + here[i] + below[i]) / 9, (above[i + 1] + here[i + 1] + below[i + 1]) / 9,
-                              (above[i + 2] + here[i + 2] + below[i + 2]) / 9);
+                    (above[i + 2] + here[i + 2] + below[i + 2]) / 9);
             }
         }
     }
@@ -150,8 +149,8 @@ void DrawOverlay(QImage& picture, const QImage& overlay, bool frame, const QColo
         if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height())
             reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = colour;
     };
-    const int right = left + overlay.width();    // first column right of the overlay
-    const int bottom = top + overlay.height();   // first row below it
+    const int right = left + overlay.width(); // first column right of the overlay
+    const int bottom = top + overlay.height(); // first row below it
     for (int x = left - 1; x <= right; ++x) {
         plot(x, top - 1);
         plot(x, bottom);
@@ -176,4 +175,4 @@ QImage AddBorder(const QImage& picture, const QColor& colour)
     return framed;
 }
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

@@ -10,11 +10,11 @@
 namespace pardex::qr {
 
 struct RenderOptions {
-    int quietZone = 4;  // light modules on each side
-    int zoom = 2;       // pixels per module
-    int blur = 0;       // smoothing passes
-    QColor color0 = Qt::white;  // light modules and background
-    QColor color1 = Qt::black;  // dark modules
+    int quietZone = 4; // light modules on each side
+    int zoom = 2; // pixels per module
+    int blur = 0; // smoothing passes
+    QColor color0 = Qt::white; // light modules and background
+    QColor color1 = Qt::black; // dark modules
     bool showBorder = false;
     bool showOverlay = false;
     bool showOverlayBorder = false;
@@ -45,4 +45,4 @@ void DrawOverlay(QImage& picture, const QImage& overlay, bool frame, const QColo
 // The picture inside a one-pixel frame of colour: two pixels larger in each direction.
 QImage AddBorder(const QImage& picture, const QColor& colour);
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

@@ -99,6 +99,7 @@ constexpr std::uint8_t AlignmentCentres[MaxVersion][8] = {
 
 // Format information of level H (indicator 10) with mask patterns 000..111, BCH(15,5)-coded and
 // masked.
+// clang-format off
 constexpr std::uint16_t LevelHFormat[MaskCount] = {
     0b001011010001001, 0b001001110111110, 0b001110011100111, 0b001100111010000,
     0b000011101100010, 0b000001001010101, 0b000110100001100, 0b000100000111011,
@@ -110,8 +111,9 @@ constexpr std::uint32_t VersionInfo[MaxVersion - 6] = {
     0x13532, 0x149A6, 0x15683, 0x168C9, 0x177EC, 0x18EC4, 0x191E1, 0x1AFAB, 0x1B08E, 0x1CC1A, 0x1D33F, 0x1ED75,
     0x1F250, 0x209D5, 0x216F0, 0x228BA, 0x2379F, 0x24B0B, 0x2542E, 0x26A64, 0x27541, 0x28C69,
 };
+// clang-format on
 
-}  // namespace
+} // namespace
 
 const VersionLayout& LevelHLayout(int version)
 {
@@ -141,4 +143,4 @@ std::uint32_t VersionInformation(int version)
     return VersionInfo[version - 7];
 }
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

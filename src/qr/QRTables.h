@@ -32,9 +32,9 @@ struct VersionLayout {
     int totalCodewords;
     int ecCodewordsPerBlock;
     int group1Blocks;
-    int group1DataCodewords;  // per block
+    int group1DataCodewords; // per block
     int group2Blocks;
-    int group2DataCodewords;  // per block; 0 when there is no group 2
+    int group2DataCodewords; // per block; 0 when there is no group 2
     int remainderBits;
 
     int Blocks() const { return group1Blocks + group2Blocks; }
@@ -57,4 +57,4 @@ std::uint16_t FormatInformation(int mask);
 // The 18-bit version information of a version in 7..40; bit 17 is the first bit of the string.
 std::uint32_t VersionInformation(int version);
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

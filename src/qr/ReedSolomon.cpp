@@ -9,8 +9,8 @@ namespace pardex::qr {
 namespace {
 
 struct GaloisTables {
-    std::array<std::uint8_t, 512> exp{};  // doubled, so exp[log a + log b] needs no reduction
-    std::array<int, 256> log{};
+    std::array<std::uint8_t, 512> exp {}; // doubled, so exp[log a + log b] needs no reduction
+    std::array<int, 256> log {};
 
     constexpr GaloisTables()
     {
@@ -29,7 +29,7 @@ struct GaloisTables {
 
 constexpr GaloisTables Gf;
 
-}  // namespace
+} // namespace
 
 std::uint8_t GfMultiply(std::uint8_t a, std::uint8_t b)
 {
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> GeneratorPolynomial(int ecLength)
 {
     assert(ecLength > 0 && ecLength < 255);
     // Coefficients highest power first, the leading 1 included while multiplying out.
-    std::vector<std::uint8_t> g{1};
+    std::vector<std::uint8_t> g {1};
     for (int i = 0; i < ecLength; ++i) {
         // g(x) * (x - a^i); in GF(2^8) minus is plus.
         const std::uint8_t root = GfPower(i);
@@ -85,4 +85,4 @@ void ReedSolomonEncoder::Encode(std::span<const std::uint8_t> data, std::span<st
     }
 }
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

@@ -30,4 +30,4 @@ private:
     std::vector<std::uint8_t> m_generator;
 };
 
-}  // namespace pardex::qr
+} // namespace pardex::qr

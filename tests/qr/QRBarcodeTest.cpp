@@ -126,14 +126,14 @@ TEST(QRBarcode, NoSymbolClearsTheImageControl)
     qr.SetQRText(Url);
     ASSERT_FALSE(target.last.isNull());
 
-    qr.SetQRText(QString(1274, 'x'));  // longer than version 40 holds
+    qr.SetQRText(QString(1274, 'x')); // longer than version 40 holds
     EXPECT_TRUE(qr.Symbol().IsNull());
     EXPECT_TRUE(target.last.isNull());
     EXPECT_TRUE(qr.Picture().isNull());
 
     qr.SetQRText(Url);
     ASSERT_FALSE(target.last.isNull());
-    qr.SetQRText(QStringLiteral(" \r\n "));  // empty once prepared
+    qr.SetQRText(QStringLiteral(" \r\n ")); // empty once prepared
     EXPECT_TRUE(target.last.isNull());
 }
 
@@ -163,7 +163,7 @@ TEST(QRBarcode, PictureSizes)
         EXPECT_EQ(qr.Picture().size(), QSize(side, side)) << v;
         EXPECT_EQ(qr.DottedPicture().size(), QSize(side, side)) << v;
     }
-    qr.SetQRText(QStringLiteral("ORVEX-7"));  // seven characters: version 1
+    qr.SetQRText(QStringLiteral("ORVEX-7")); // seven characters: version 1
     qr.SetShowBorder(true);
     EXPECT_EQ(qr.Picture().size(), QSize(60, 60));
     qr.SetZoom(1);
@@ -181,14 +181,14 @@ TEST(QRBarcode, CurrentPictureFollowsDottedQR)
     EXPECT_NE(qr.SquarePicture(), qr.DottedPicture());
     qr.SetDottedQR(true);
     EXPECT_EQ(qr.Picture(), qr.DottedPicture());
-    EXPECT_EQ(qr.SquarePicture(), qr::RenderSquare(qr.Symbol().modules, qr::RenderOptions{}));
+    EXPECT_EQ(qr.SquarePicture(), qr::RenderSquare(qr.Symbol().modules, qr::RenderOptions {}));
 }
 
 TEST(QRBarcode, DrawCanvasDrawsTheSquarePictureAt)
 {
     QRBarcode qr;
     qr.SetQRText(Url);
-    qr.SetDottedQR(true);  // the canvas always gets squares
+    qr.SetDottedQR(true); // the canvas always gets squares
     QImage canvas(200, 200, QImage::Format_RGB32);
     canvas.fill(Qt::green);
     {
@@ -202,10 +202,10 @@ TEST(QRBarcode, DrawCanvasDrawsTheSquarePictureAt)
 
     QRBarcode empty;
     QPainter painter(&canvas);
-    empty.QRDrawCanvas(painter, 0, 0);  // nothing to draw, nothing drawn
+    empty.QRDrawCanvas(painter, 0, 0); // nothing to draw, nothing drawn
     painter.end();
     EXPECT_EQ(canvas.pixel(0, 0), qRgb(0, 255, 0));
 }
 
-}  // namespace
-}  // namespace pardex
+} // namespace
+} // namespace pardex

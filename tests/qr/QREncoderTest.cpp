@@ -46,7 +46,7 @@ int PlainPenalty(const QRMatrix& m)
                 score += 3 + int(j - i) - 5;
             i = j;
         }
-        const std::string padded = "0000" + line + "0000";  // the quiet zone is light
+        const std::string padded = "0000" + line + "0000"; // the quiet zone is light
         for (size_t p = padded.find("1011101"); p != std::string::npos; p = padded.find("1011101", p + 1)) {
             if (padded.compare(p - 4, 4, "0000") == 0 || padded.compare(p + 7, 4, "0000") == 0)
                 score += 40;
@@ -70,6 +70,7 @@ int PlainPenalty(const QRMatrix& m)
 
 TEST(QREncoder, PrepareText)
 {
+    // clang-format off
     const struct {
         QString in, out;
     } cases[] = {
@@ -82,6 +83,7 @@ TEST(QREncoder, PrepareText)
         {"", ""},
         {QString::fromUtf8("\u00A0x\u00A0"), QString::fromUtf8("\u00A0x\u00A0")},  // no-break space is text
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(PrepareText(c.in), c.out) << c.in.toStdString();
 }
@@ -89,7 +91,7 @@ TEST(QREncoder, PrepareText)
 TEST(QREncoder, TextBytesAreLatin1OrElseUtf8)
 {
     EXPECT_EQ(TextBytes("Orvex"), QByteArray("Orvex"));
-    EXPECT_EQ(TextBytes(QString::fromUtf8("Grüße")), QByteArray("Gr\xFC\xDF" "e"));
+    EXPECT_EQ(TextBytes(QString::fromUtf8("Grüße")), QByteArray("Gr\xFC\xDF\x65"));
     EXPECT_EQ(TextBytes(QString::fromUtf8("Köln €")), QByteArray("K\xC3\xB6ln \xE2\x82\xAC"));
     EXPECT_EQ(TextBytes(QString::fromUtf8("東京")), QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC"));
 }
@@ -97,9 +99,9 @@ TEST(QREncoder, TextBytesAreLatin1OrElseUtf8)
 // Byte-mode capacities of level H as the standard's capacity table lists them.
 TEST(QREncoder, ByteCapacityAndRequiredVersion)
 {
-    const int capacity[MaxVersion] = {7,   14,  24,  34,  44,  58,  64,  84,  98,  119, 137, 155, 177, 194,
-                                      220, 250, 280, 310, 338, 382, 403, 439, 461, 511, 535, 593, 625, 658,
-                                      698, 742, 790, 842, 898, 958, 983, 1051, 1093, 1139, 1219, 1273};
+    const int capacity[MaxVersion]
+        = {7, 14, 24, 34, 44, 58, 64, 84, 98, 119, 137, 155, 177, 194, 220, 250, 280, 310, 338, 382, 403, 439, 461, 511,
+            535, 593, 625, 658, 698, 742, 790, 842, 898, 958, 983, 1051, 1093, 1139, 1219, 1273};
     for (int v = MinVersion; v <= MaxVersion; ++v) {
         SCOPED_TRACE(v);
         EXPECT_EQ(ByteCapacity(v), capacity[v - 1]);
@@ -120,10 +122,10 @@ TEST(QREncoder, ChooseVersion)
         bool autoVersion;
         int used;
     } cases[] = {
-        {1, 10, false, 10},  // fixed version larger than needed
+        {1, 10, false, 10}, // fixed version larger than needed
         {12, 10, false, 12}, // fixed version too small: the required one
-        {1, 10, true, 1},    // AutoVersion wins
-        {0, 10, false, 0},   // empty or too long: no symbol
+        {1, 10, true, 1}, // AutoVersion wins
+        {0, 10, false, 0}, // empty or too long: no symbol
         {3, 0, false, 3},
         {40, 40, false, 40},
     };
@@ -139,17 +141,18 @@ TEST(QREncoder, ChooseVersion)
 TEST(QREncoder, DataCodewords)
 {
     // 0100 | 00000001 | 01000001 | 0000, then 0xEC 0x11 ... up to version 1's nine codewords.
-    EXPECT_EQ(DataCodewords("A", 1), (std::vector<std::uint8_t>{0x40, 0x14, 0x10, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11}));
+    EXPECT_EQ(
+        DataCodewords("A", 1), (std::vector<std::uint8_t> {0x40, 0x14, 0x10, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11}));
     // From version 10 the count takes 16 bits.
     const std::vector<std::uint8_t> v10 = DataCodewords("AB", 10);
     ASSERT_EQ(v10.size(), 122u);
     EXPECT_EQ(std::vector<std::uint8_t>(v10.begin(), v10.begin() + 7),
-              (std::vector<std::uint8_t>{0x40, 0x00, 0x24, 0x14, 0x20, 0xEC, 0x11}));
-    EXPECT_EQ(v10.back(), 0xEC);  // 117 pad codewords, the last an odd one
+        (std::vector<std::uint8_t> {0x40, 0x00, 0x24, 0x14, 0x20, 0xEC, 0x11}));
+    EXPECT_EQ(v10.back(), 0xEC); // 117 pad codewords, the last an odd one
     // Exactly full: no pad codeword at all.
     const std::vector<std::uint8_t> full = DataCodewords(QByteArray(7, 'z'), 1);
     ASSERT_EQ(full.size(), 9u);
-    EXPECT_EQ(full.back(), 0xA0);  // last four bits of 'z' (1010) and the terminator
+    EXPECT_EQ(full.back(), 0xA0); // last four bits of 'z' (1010) and the terminator
     EXPECT_TRUE(DataCodewords(QByteArray(8, 'z'), 1).empty());
     EXPECT_TRUE(DataCodewords("A", 0).empty());
     EXPECT_TRUE(DataCodewords("A", 41).empty());
@@ -164,9 +167,9 @@ TEST(QREncoder, InterleavesBlocksColumnByColumn)
     const std::vector<std::uint8_t> all = InterleavedCodewords(data, 5);
     ASSERT_EQ(all.size(), 134u);
     const std::vector<std::uint8_t> head(all.begin(), all.begin() + 8);
-    EXPECT_EQ(head, (std::vector<std::uint8_t>{0, 11, 22, 34, 1, 12, 23, 35}));
+    EXPECT_EQ(head, (std::vector<std::uint8_t> {0, 11, 22, 34, 1, 12, 23, 35}));
     const std::vector<std::uint8_t> tail(all.begin() + 40, all.begin() + 46);
-    EXPECT_EQ(tail, (std::vector<std::uint8_t>{10, 21, 32, 44, 33, 45}));  // group 2's extra codewords last
+    EXPECT_EQ(tail, (std::vector<std::uint8_t> {10, 21, 32, 44, 33, 45})); // group 2's extra codewords last
 
     // The error-correction part: codeword i of every block in turn.
     const size_t starts[4] = {0, 11, 22, 34};
@@ -188,7 +191,7 @@ TEST(QREncoder, FunctionPatterns)
         ASSERT_EQ(n, 4 * v + 17);
         const QRMatrix& p = t.Patterns();
         // Finder rings: dark 7 x 7 border, light ring, dark 3 x 3 core, light separator.
-        for (const auto [cx, cy] : {std::pair{3, 3}, std::pair{n - 4, 3}, std::pair{3, n - 4}}) {
+        for (const auto [cx, cy] : {std::pair {3, 3}, std::pair {n - 4, 3}, std::pair {3, n - 4}}) {
             EXPECT_TRUE(p.Dark(cx, cy));
             EXPECT_TRUE(p.Dark(cx - 1, cy + 1));
             EXPECT_FALSE(p.Dark(cx - 2, cy));
@@ -202,12 +205,12 @@ TEST(QREncoder, FunctionPatterns)
             EXPECT_EQ(p.Dark(i, 6), i % 2 == 0) << i;
             EXPECT_EQ(p.Dark(6, i), i % 2 == 0) << i;
         }
-        EXPECT_TRUE(p.Dark(8, n - 8));  // the dark module
+        EXPECT_TRUE(p.Dark(8, n - 8)); // the dark module
         EXPECT_EQ(t.Role(8, n - 8), ModuleRole::Function);
         EXPECT_EQ(t.Role(8, 0), ModuleRole::Reserved);
         EXPECT_EQ(t.Role(n - 1, 8), ModuleRole::Reserved);
         EXPECT_EQ(t.Role(0, n - 11), v >= 7 ? ModuleRole::Reserved : ModuleRole::Data);
-        if (v >= 2) {  // the alignment pattern nearest the bottom-right corner
+        if (v >= 2) { // the alignment pattern nearest the bottom-right corner
             EXPECT_TRUE(p.Dark(n - 7, n - 7));
             EXPECT_FALSE(p.Dark(n - 6, n - 7));
             EXPECT_TRUE(p.Dark(n - 5, n - 5));
@@ -246,8 +249,8 @@ TEST(QREncoder, PenaltyRules)
     EXPECT_EQ(checkerboard.Total(), 0);
 
     // A run of seven: 3 + 2.
-    EXPECT_EQ(PenaltiesOf(FromRows({"1111111", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"})).runs,
-              5);
+    EXPECT_EQ(
+        PenaltiesOf(FromRows({"1111111", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"})).runs, 5);
 
     // 1:1:3:1:1 with light modules after it: one pattern, counted once though light lies on both
     // sides (the symbol's edge counts as light). Columns hold no pattern.
@@ -261,7 +264,7 @@ TEST(QREncoder, PenaltyRules)
     std::vector<std::string> crowded(13, std::string(13, '0'));
     crowded[6] = "1001011101001";
     EXPECT_EQ(PenaltiesOf(FromRows(crowded)).finderLike, 0);
-    crowded[6] = "1000010111010";  // light run of four before it
+    crowded[6] = "1000010111010"; // light run of four before it
     EXPECT_EQ(PenaltiesOf(FromRows(crowded)).finderLike, 40);
 
     // Balance: 10 per full 5 % away from 50 %.
@@ -280,7 +283,7 @@ TEST(QREncoder, PenaltyRules)
 // on equal scores, the lower mask number.
 TEST(QREncoder, ChoosesTheMaskWithTheLowestPenalty)
 {
-    std::vector<QByteArray> texts{"ORVEX-142", "ORVEX-148", "ORVEX-243"};  // two masks share the best score
+    std::vector<QByteArray> texts {"ORVEX-142", "ORVEX-148", "ORVEX-243"}; // two masks share the best score
     for (int i = 0; i < 20; ++i)
         texts.push_back("https://www.orvex.example/p/" + QByteArray::number(i * 7919) + QByteArray(i * 50, 'x'));
     int ties = 0;
@@ -315,10 +318,9 @@ TEST(QREncoder, PinnedMasks)
         const char* text;
         int version, mask;
     } cases[] = {
-        {"https://www.orvex.example/de/de/a/163489/", 5, 3},
-        {"ORVEX-142", 2, 3},  // masks 3 and 4 score 1183
-        {"ORVEX-148", 2, 2},  // masks 2 and 7 score 1172
-        {"ORVEX-243", 2, 1},  // masks 1 and 7 score 1207
+        {"https://www.orvex.example/de/de/a/163489/", 5, 3}, {"ORVEX-142", 2, 3}, // masks 3 and 4 score 1183
+        {"ORVEX-148", 2, 2}, // masks 2 and 7 score 1172
+        {"ORVEX-243", 2, 1}, // masks 1 and 7 score 1207
     };
     for (const auto& c : cases) {
         const QRSymbol symbol = EncodeText(QString::fromLatin1(c.text));
@@ -335,8 +337,8 @@ TEST(QREncoder, FormatAndVersionInformation)
         ASSERT_EQ(symbol.version, v);
         const QRMatrix& m = symbol.modules;
         const int n = m.Size();
-        const std::pair<int, int> first[15] = {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {7, 8}, {8, 8},
-                                               {8, 7}, {8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {8, 0}};
+        const std::pair<int, int> first[15] = {{0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {7, 8}, {8, 8}, {8, 7},
+            {8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {8, 0}};
         std::uint16_t copy1 = 0, copy2 = 0;
         for (int i = 0; i < 15; ++i) {
             copy1 = std::uint16_t(copy1 << 1 | m.Dark(first[i].first, first[i].second));
@@ -382,5 +384,5 @@ TEST(QREncoder, CrLfAndBlanksDoNotChangeTheSymbol)
     EXPECT_EQ(EncodeText("  line 1\r\nline 2\r\n").modules, EncodeText("line 1\nline 2").modules);
 }
 
-}  // namespace
-}  // namespace pardex::qr
+} // namespace
+} // namespace pardex::qr

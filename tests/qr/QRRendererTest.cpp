@@ -1,7 +1,7 @@
 // Pictures from a module matrix: sizes, pixel-exact squares, dots, blur, overlay and border.
 
-#include "qr/QREncoder.h"
 #include "qr/QRRenderer.h"
+#include "qr/QREncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(QRRenderer, SquareModulesPixelForPixel)
 {
     const QRMatrix& m = UrlSymbol();
     const int n = m.Size();
-    for (const auto [zoom, quiet] : {std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 0}, std::pair{5, 10}}) {
+    for (const auto [zoom, quiet] : {std::pair {1, 4}, std::pair {2, 4}, std::pair {3, 0}, std::pair {5, 10}}) {
         SCOPED_TRACE(zoom);
         RenderOptions options;
         options.zoom = zoom;
@@ -61,7 +61,8 @@ TEST(QRRenderer, DotsHaveTheSquarePictureSize)
                 int sum = 0;
                 for (int py = 0; py < zoom; ++py) {
                     for (int px = 0; px < zoom; ++px)
-                        sum += Grey(dots.pixel((options.quietZone + x) * zoom + px, (options.quietZone + y) * zoom + py));
+                        sum += Grey(
+                            dots.pixel((options.quietZone + x) * zoom + px, (options.quietZone + y) * zoom + py));
                 }
                 const int grey = sum / (zoom * zoom);
                 if (m.Dark(x, y))
@@ -103,7 +104,7 @@ TEST(QRRenderer, BlurTakesTheIntegerMeanOfInnerPixels)
     QImage none = picture;
     ApplyBlur(none, 0);
     EXPECT_EQ(none, picture);
-    QImage tiny(2, 2, QImage::Format_RGB32);  // no inner pixels
+    QImage tiny(2, 2, QImage::Format_RGB32); // no inner pixels
     tiny.fill(Qt::red);
     const QImage tinyBefore = tiny;
     ApplyBlur(tiny, 3);
@@ -177,7 +178,7 @@ TEST(QRRenderer, FinishingOrder)
     ASSERT_EQ(picture.size(), QSize(side, side));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(picture.pixel(side - 1, side / 2), qRgb(0, 0, 0));
-    EXPECT_EQ(picture.pixel(1, 1), qRgb(255, 255, 255));  // the quiet zone's corner, blur leaves edges alone
+    EXPECT_EQ(picture.pixel(1, 1), qRgb(255, 255, 255)); // the quiet zone's corner, blur leaves edges alone
     EXPECT_EQ(picture.pixel(side / 2, side / 2), qRgb(0, 0, 255));
     // Blurred modules: somewhere a grey between the two colours.
     bool grey = false;
@@ -191,5 +192,5 @@ TEST(QRRenderer, FinishingOrder)
     EXPECT_NE(RenderSquare(m, options).pixel(side / 2, side / 2), qRgb(0, 0, 255));
 }
 
-}  // namespace
-}  // namespace pardex::qr
+} // namespace
+} // namespace pardex::qr

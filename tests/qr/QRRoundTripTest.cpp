@@ -19,12 +19,12 @@ const QString Url = QStringLiteral("https://www.orvex.example/de/de/a/163489/");
 // A link-like text of exactly length characters, different for every seed.
 QString LinkText(int length, unsigned seed)
 {
-    static const QString alphabet = QStringLiteral(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;=% ");
+    static const QString alphabet
+        = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;=% ");
     std::mt19937 random(seed);
     QString text = QStringLiteral("https://www.orvex.example/%1/").arg(seed);
     while (text.size() < length)
-        text += alphabet[qsizetype(random() % unsigned(alphabet.size() - 1))];  // no blank at the end
+        text += alphabet[qsizetype(random() % unsigned(alphabet.size() - 1))]; // no blank at the end
     text.truncate(length);
     return text;
 }
@@ -127,7 +127,7 @@ TEST_F(QRRoundTrip, BlurOverlayBorderAndColours)
     pictures.push_back({Save(qr.Picture(), QStringLiteral("blur")), Url});
     qr.SetShowBorder(true);
     pictures.push_back({Save(qr.Picture(), QStringLiteral("border")), Url});
-    QImage logo(48, 48, QImage::Format_RGB32);  // 12 x 12 of the 57 x 57 modules
+    QImage logo(48, 48, QImage::Format_RGB32); // 12 x 12 of the 57 x 57 modules
     logo.fill(QColor("#E2001A"));
     qr.SetOverlay(logo);
     qr.SetShowOverlay(true);
@@ -151,9 +151,10 @@ TEST_F(QRRoundTrip, TextsBeyondAscii)
         QString text, read;
     } cases[] = {
         {"  Orvex\r\nIndustriestrasse 1\r\n", "Orvex\nIndustriestrasse 1"},
-        {"Gr\u00FC\u00DFe aus K\u00F6ln, \u00D8 4 mm, 12 \u00B0C", "Gr\u00FC\u00DFe aus K\u00F6ln, \u00D8 4 mm, 12 \u00B0C"},
+        {"Gr\u00FC\u00DFe aus K\u00F6ln, \u00D8 4 mm, 12 \u00B0C",
+            "Gr\u00FC\u00DFe aus K\u00F6ln, \u00D8 4 mm, 12 \u00B0C"},
         {"Ventil \u6771\u4EAC \u041F\u0440\u0438\u0432\u0435\u0442 \u20AC 12,50",
-         "Ventil \u6771\u4EAC \u041F\u0440\u0438\u0432\u0435\u0442 \u20AC 12,50"},
+            "Ventil \u6771\u4EAC \u041F\u0440\u0438\u0432\u0435\u0442 \u20AC 12,50"},
         {QString::fromUtf8("\xF0\x9F\x94\xA7 Orvex"), QString::fromUtf8("\xF0\x9F\x94\xA7 Orvex")},
     };
     std::vector<Decodable> pictures;
@@ -166,5 +167,5 @@ TEST_F(QRRoundTrip, TextsBeyondAscii)
     EXPECT_TRUE(AllDecode(pictures));
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

@@ -2,8 +2,8 @@
 // symbol really has for data, the spacing rule of alignment patterns and the BCH codes of the
 // format and version information.
 
-#include "qr/QREncoder.h"
 #include "qr/QRTables.h"
+#include "qr/QREncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST(QRTables, AlignmentCentresFollowTheSpacingRule)
                 EXPECT_EQ(centres[i] - centres[i - 1], step);
         }
     }
-    const std::vector<std::uint8_t> v40{6, 30, 58, 86, 114, 142, 170};
+    const std::vector<std::uint8_t> v40 {6, 30, 58, 86, 114, 142, 170};
     EXPECT_EQ(std::vector<std::uint8_t>(AlignmentPatternCentres(40).begin(), AlignmentPatternCentres(40).end()), v40);
 }
 
@@ -93,5 +93,5 @@ TEST(QRTables, VersionInformationIsTheBchCode)
     EXPECT_EQ(VersionInformation(7), 0b000111110010010100U);
 }
 
-}  // namespace
-}  // namespace pardex::qr
+} // namespace
+} // namespace pardex::qr

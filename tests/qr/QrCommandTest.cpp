@@ -20,7 +20,7 @@ const QString Url = QStringLiteral("https://www.orvex.example/de/de/a/163489/");
 
 ProgramResult Qr(const QStringList& args)
 {
-    return RunProgram(QString::fromUtf8(CliPath), QStringList{"qr"} + args);
+    return RunProgram(QString::fromUtf8(CliPath), QStringList {"qr"} + args);
 }
 
 TEST(QrCommand, WritesAReadablePictureAndPrintsTheVersion)
@@ -89,5 +89,5 @@ TEST(QrCommand, UnwritableFileIsReported)
     EXPECT_TRUE(r.err.contains(QLatin1String("cannot write"))) << r.err.toStdString();
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

@@ -1,5 +1,5 @@
-#include "qr/QRTables.h"
 #include "qr/ReedSolomon.h"
+#include "qr/QRTables.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +20,24 @@ std::uint8_t Evaluate(const std::vector<std::uint8_t>& c, std::uint8_t point)
 // The worked example of the standard: "01234567" as version 1-M.
 TEST(ReedSolomon, StandardExample)
 {
-    const std::vector<std::uint8_t> data{0x10, 0x20, 0x0C, 0x56, 0x61, 0x80, 0xEC, 0x11,
-                                         0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11};
+    const std::vector<std::uint8_t> data {
+        0x10, 0x20, 0x0C, 0x56, 0x61, 0x80, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11};
     std::vector<std::uint8_t> ec(10);
     ReedSolomonEncoder(10).Encode(data, ec);
-    EXPECT_EQ(ec, (std::vector<std::uint8_t>{0xA5, 0x24, 0xD4, 0xC1, 0xED, 0x36, 0xC7, 0x87, 0x2C, 0x55}));
+    EXPECT_EQ(ec, (std::vector<std::uint8_t> {0xA5, 0x24, 0xD4, 0xC1, 0xED, 0x36, 0xC7, 0x87, 0x2C, 0x55}));
 }
 
 TEST(ReedSolomon, FieldAndGenerator)
 {
     EXPECT_EQ(GfPower(0), 1);
-    EXPECT_EQ(GfPower(8), 0x1D);  // x^8 = x^4 + x^3 + x^2 + 1
+    EXPECT_EQ(GfPower(8), 0x1D); // x^8 = x^4 + x^3 + x^2 + 1
     EXPECT_EQ(GfPower(255), 1);
     EXPECT_EQ(GfMultiply(0x53, 0), 0);
     EXPECT_EQ(GfMultiply(2, 0x80), 0x1D);
     for (int a = 1; a < 256; ++a)
         EXPECT_EQ(GfMultiply(std::uint8_t(a), 1), a);
     // (x - 1)(x - 2) = x^2 + 3x + 2
-    EXPECT_EQ(GeneratorPolynomial(2), (std::vector<std::uint8_t>{3, 2}));
+    EXPECT_EQ(GeneratorPolynomial(2), (std::vector<std::uint8_t> {3, 2}));
 }
 
 // Every codeword of a block is a multiple of the generator: it vanishes at a^0 .. a^(n-1).
@@ -59,5 +59,5 @@ TEST(ReedSolomon, CodewordsVanishAtTheGeneratorRoots)
     }
 }
 
-}  // namespace
-}  // namespace pardex::qr
+} // namespace
+} // namespace pardex::qr

@@ -18,7 +18,7 @@ namespace pardex::test {
 // What zbarimg prints for the given pictures, in order: each decoded text followed by a newline.
 inline QByteArray ZbarOutput(const QStringList& files)
 {
-    QStringList args{"--nodbus", "--raw", "-q", "-Sdisable", "-Sqrcode.enable"};
+    QStringList args {"--nodbus", "--raw", "-q", "-Sdisable", "-Sqrcode.enable"};
     args += files;
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), args);
@@ -56,4 +56,4 @@ inline ::testing::AssertionResult AllDecode(const std::vector<Decodable>& pictur
     return failure;
 }
 
-}  // namespace pardex::test
+} // namespace pardex::test
