@@ -191,7 +191,7 @@ TEST(QREncoder, FunctionPatterns)
         ASSERT_EQ(n, 4 * v + 17);
         const QRMatrix& p = t.Patterns();
         // Finder rings: dark 7 x 7 border, light ring, dark 3 x 3 core, light separator.
-        for (const auto [cx, cy] : {std::pair {3, 3}, std::pair {n - 4, 3}, std::pair {3, n - 4}}) {
+        for (const auto& [cx, cy] : {std::pair {3, 3}, std::pair {n - 4, 3}, std::pair {3, n - 4}}) {
             EXPECT_TRUE(p.Dark(cx, cy));
             EXPECT_TRUE(p.Dark(cx - 1, cy + 1));
             EXPECT_FALSE(p.Dark(cx - 2, cy));

@@ -23,7 +23,7 @@ TEST(QRRenderer, SquareModulesPixelForPixel)
 {
     const QRMatrix& m = UrlSymbol();
     const int n = m.Size();
-    for (const auto [zoom, quiet] : {std::pair {1, 4}, std::pair {2, 4}, std::pair {3, 0}, std::pair {5, 10}}) {
+    for (const auto& [zoom, quiet] : {std::pair {1, 4}, std::pair {2, 4}, std::pair {3, 0}, std::pair {5, 10}}) {
         SCOPED_TRACE(zoom);
         RenderOptions options;
         options.zoom = zoom;
