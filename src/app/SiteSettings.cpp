@@ -47,6 +47,13 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "DomainKeyFallback", s.DomainKeyFallback);
     Read(settings, "EPlanUsernamePassphrase", s.EPlanUsernamePassphrase);
     Read(settings, "EPlanPasswordPassphrase", s.EPlanPasswordPassphrase);
+    // web services
+    Read(settings, "ConfigCheckAccount", s.ConfigCheckAccount);
+    Read(settings, "DeliveryGuestPrefix", s.DeliveryGuestPrefix);
+    Read(settings, "ServiceUserWorld", s.ServiceUserWorld);
+    Read(settings, "ServiceUserEurope", s.ServiceUserEurope);
+    Read(settings, "ServiceUserAmerica", s.ServiceUserAmerica);
+    Read(settings, "PricingServiceUrl", s.PricingServiceUrl);
     settings.endGroup();
     return s;
 }

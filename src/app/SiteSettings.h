@@ -45,6 +45,19 @@ struct SiteSettings {
     QString EPlanUsernamePassphrase = QStringLiteral("Schl\u00FC\u00DFel");
     QString EPlanPasswordPassphrase = QStringLiteral("P\u00E4\u00DFw\u00F6rter");
 
+    // ---- web services: accounts and endpoints (src/services) ----
+    // The configuration-check account of the xKTL service: user name and password are this same text.
+    QString ConfigCheckAccount = QStringLiteral("PXCHECK");  // seven upper-case letters
+    // The delivery-date account is this prefix followed by the sales code of the language (GUESTDEDE);
+    // it is used as user name and as password.
+    QString DeliveryGuestPrefix = QStringLiteral("GUEST");  // five upper-case letters
+    // Guest accounts of the accessories requests by product range (user name = password).
+    QString ServiceUserWorld = QStringLiteral("PXGUESTWW");
+    QString ServiceUserEurope = QStringLiteral("PXGUESTEU");
+    QString ServiceUserAmerica = QStringLiteral("PXGUESTAM");
+    // The internal pricing service: delivery date and net price for internal users (JSON POST).
+    QString PricingServiceUrl = QStringLiteral("https://pricing.orvex.example/api/deliverydate");
+
     // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
     static SiteSettings Load(QSettings& settings);
     // The settings in force for this process (defaults until Set is called).

@@ -1,78 +1,179 @@
 // pardex-services-sim: a local stand-in for the maker's web services, for tests and the demo mode.
-// It listens on 127.0.0.1 only.
+// It listens on 127.0.0.1 only and answers every endpoint from one small catalogue.
 
+#include "SimCatalogue.h"
+#include "SimServer.h"
+#include "app/SiteSettings.h"
 #include "app/Version.h"
 
 #include <httplib.h>
 
-#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <pthread.h>
 #include <string>
+#include <thread>
 
 namespace {
-
-httplib::Server* g_server = nullptr;
-
-void Stop(int)
-{
-    if (g_server)
-        g_server->stop();
-}
 
 void Usage(FILE* out)
 {
     std::fprintf(out,
-                 "Usage: pardex-services-sim [--port N] [--port-file FILE]\n\n"
-                 "Serves the maker's web services on 127.0.0.1 for tests and the demo mode.\n"
-                 "  --port N          port to listen on; 0 (default) picks a free one\n"
-                 "  --port-file FILE  write the port to FILE once the server listens\n");
+        "Usage: pardex-services-sim [OPTIONS]\n\n"
+        "Serves the maker's web services on 127.0.0.1 for tests and the demo mode.\n\n"
+        "  --port N               port to listen on; 0 (default) picks a free one\n"
+        "  --port-file FILE       write the port to FILE once the server listens\n"
+        "  --data FILE            answer from this JSON catalogue instead of the built-in one\n"
+        "  --today YYYY-MM-DD     count delivery dates from this day (default: today, UTC)\n"
+        "  --settings FILE        site settings (INI, group [Site]): the service accounts to accept\n"
+        "  --fail MODE[:ENDPOINT] misbehave: none, status500, malformed, error, slow,\n"
+        "                         entity-expansion, external-entity; for one endpoint or all\n"
+        "  --delay-ms N           delay of the slow mode (default 16000)\n"
+        "  --tls-cert FILE        serve HTTPS with this certificate (PEM) ...\n"
+        "  --tls-key FILE         ... and this private key (PEM)\n"
+        "  --verbose              log each request on standard error\n\n"
+        "Control endpoints for tests: /_sim/failure?mode=M&endpoint=E&delay_ms=N,\n"
+        "/_sim/requests (JSON log of the requests received), POST /_sim/reset.\n"
+        "Endpoints: see docs/SERVICES-SIMULATOR.md.\n");
 }
 
-}  // namespace
+QByteArray ReadFile(const QString& path, bool& ok)
+{
+    QFile file(path);
+    ok = file.open(QIODevice::ReadOnly);
+    return ok ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // SIGINT and SIGTERM are taken by a thread of their own (below); every thread the server
+    // starts inherits the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
     int port = 0;
     std::string portFile;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
+    QString dataFile, settingsFile, tlsCert, tlsKey;
+    sim::SimConfig config;
+    config.Site = pardex::SiteSettings::Current();
+    QList<sim::FailureRule> failures;
+    int delayMs = 16000;
+
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             Usage(stdout);
             return 0;
-        } else if (arg == "--version") {
+        } else if (arg == QLatin1String("--version")) {
             std::printf("pardex-services-sim %s\n", qPrintable(pardex::ProgramVersion()));
             return 0;
-        } else if (arg == "--port" && i + 1 < argc) {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (*end || value < 0 || value > 65535) {
-                std::fprintf(stderr, "pardex-services-sim: bad port \"%s\"\n", argv[i]);
+        } else if (arg == QLatin1String("--port") && hasValue) {
+            bool ok = false;
+            port = args.at(++i).toInt(&ok);
+            if (!ok || port < 0 || port > 65535) {
+                std::fprintf(stderr, "pardex-services-sim: bad port \"%s\"\n", qPrintable(args.at(i)));
                 return 2;
             }
-            port = int(value);
-        } else if (arg == "--port-file" && i + 1 < argc) {
-            portFile = argv[++i];
+        } else if (arg == QLatin1String("--port-file") && hasValue) {
+            portFile = args.at(++i).toStdString();
+        } else if (arg == QLatin1String("--data") && hasValue) {
+            dataFile = args.at(++i);
+        } else if (arg == QLatin1String("--settings") && hasValue) {
+            settingsFile = args.at(++i);
+        } else if (arg == QLatin1String("--today") && hasValue) {
+            config.Today = QDate::fromString(args.at(++i), Qt::ISODate);
+            if (!config.Today.isValid()) {
+                std::fprintf(stderr, "pardex-services-sim: bad date \"%s\" (YYYY-MM-DD)\n", qPrintable(args.at(i)));
+                return 2;
+            }
+        } else if (arg == QLatin1String("--fail") && hasValue) {
+            const QString spec = args.at(++i);
+            sim::FailureRule rule;
+            rule.Endpoint = spec.section(QLatin1Char(':'), 1).isEmpty() ? QStringLiteral("all")
+                                                                        : spec.section(QLatin1Char(':'), 1);
+            if (!sim::ParseFailureMode(spec.section(QLatin1Char(':'), 0, 0), rule.Mode)
+                || (rule.Endpoint != QLatin1String("all") && !sim::EndpointNames().contains(rule.Endpoint))) {
+                std::fprintf(stderr, "pardex-services-sim: bad failure \"%s\"\n", qPrintable(spec));
+                return 2;
+            }
+            failures.append(rule);
+        } else if (arg == QLatin1String("--delay-ms") && hasValue) {
+            bool ok = false;
+            delayMs = args.at(++i).toInt(&ok);
+            if (!ok || delayMs < 0) {
+                std::fprintf(stderr, "pardex-services-sim: bad delay \"%s\"\n", qPrintable(args.at(i)));
+                return 2;
+            }
+        } else if (arg == QLatin1String("--tls-cert") && hasValue) {
+            tlsCert = args.at(++i);
+        } else if (arg == QLatin1String("--tls-key") && hasValue) {
+            tlsKey = args.at(++i);
+        } else if (arg == QLatin1String("--verbose")) {
+            config.Verbose = true;
         } else {
-            std::fprintf(stderr, "pardex-services-sim: unknown argument \"%s\"\n", arg.c_str());
+            std::fprintf(stderr, "pardex-services-sim: unknown argument \"%s\"\n", qPrintable(arg));
             Usage(stderr);
             return 2;
         }
     }
 
-    httplib::Server server;
-    server.Get("/health", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("ok\n", "text/plain");
-    });
+    if (!settingsFile.isEmpty()) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        config.Site = pardex::SiteSettings::Load(settings);
+    }
+
+    bool readOk = false;
+    const QString source = dataFile.isEmpty() ? QStringLiteral(":/services-sim/fallback-catalogue.json") : dataFile;
+    const QByteArray json = ReadFile(source, readOk);
+    if (!readOk) {
+        std::fprintf(stderr, "pardex-services-sim: cannot read %s\n", qPrintable(source));
+        return 2;
+    }
+    QString error;
+    const std::unique_ptr<sim::JsonSimCatalogue> catalogue = sim::JsonSimCatalogue::Load(json, error);
+    if (!catalogue) {
+        std::fprintf(stderr, "pardex-services-sim: %s: %s\n", qPrintable(source), qPrintable(error));
+        return 2;
+    }
+
+    sim::SimServer services(*catalogue, config);
+    for (sim::FailureRule rule : failures) {
+        rule.DelayMs = delayMs;
+        services.SetFailure(rule);
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    if (!tlsCert.isEmpty() || !tlsKey.isEmpty()) {
+        server = std::make_unique<httplib::SSLServer>(qPrintable(tlsCert), qPrintable(tlsKey));
+        if (!server->is_valid()) {
+            std::fprintf(stderr, "pardex-services-sim: cannot use the certificate or key\n");
+            return 2;
+        }
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+    services.Register(*server);
 
     const char* host = "127.0.0.1";
     if (port == 0)
-        port = server.bind_to_any_port(host);
-    else if (!server.bind_to_port(host, port))
+        port = server->bind_to_any_port(host);
+    else if (!server->bind_to_port(host, port))
         port = -1;
     if (port <= 0) {
         std::fprintf(stderr, "pardex-services-sim: cannot listen on %s\n", host);
@@ -84,12 +185,20 @@ int main(int argc, char** argv)
         std::ofstream(tmp) << port << '\n';
         std::rename(tmp.c_str(), portFile.c_str());
     }
-    std::printf("pardex-services-sim listening on http://%s:%d/\n", host, port);
+    std::printf("pardex-services-sim listening on %s://%s:%d/\n", tlsCert.isEmpty() ? "http" : "https", host, port);
     std::fflush(stdout);
 
-    g_server = &server;
-    std::signal(SIGINT, Stop);
-    std::signal(SIGTERM, Stop);
-    server.listen_after_bind();
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        services.Stop();
+        server->stop();
+    });
+    server->listen_after_bind();
+    // The listener also ends without a signal when it fails; wake the stopper then.
+    if (stopper.joinable()) {
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    }
     return 0;
 }

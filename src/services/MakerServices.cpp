@@ -1,0 +1,159 @@
+#include "services/MakerServices.h"
+
+#include "services/UrlEncoding.h"
+#include "services/XmlDocument.h"
+
+namespace pardex {
+
+namespace {
+
+// The text after the first "tag>" up to the next "</"; empty when the tag is missing.
+QString CutValue(const QString& text, QLatin1String tag)
+{
+    const qsizetype at = text.indexOf(tag);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + tag.size();
+    const qsizetype end = text.indexOf(QLatin1String("</"), start);
+    return end < 0 ? text.mid(start) : text.mid(start, end - start);
+}
+
+QString EscapeXmlText(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+OrderCodeReply OrderCodeReply::FromText(const QString& text)
+{
+    OrderCodeReply reply;
+    reply.Text = text;
+    reply.IsError = text.contains(QLatin1String("ERROR"));
+    reply.Optimal = CutValue(text, QLatin1String("Optimal>"));
+    reply.Variant = CutValue(text, QLatin1String("Variant>"));
+    reply.Part1 = CutValue(text, QLatin1String("Part1>"));
+    reply.Part2 = CutValue(text, QLatin1String("Part2>"));
+    return reply;
+}
+
+QString ProductKeyUrl(const QString& siteBase, const QString& key)
+{
+    return siteBase + QStringLiteral("spc/de_de/spare-parts-catalogue-backend/v1/partsLegacyXml?item1=")
+        + UrlEncode(key);
+}
+
+QString OrderCodeUrl(const QString& siteBase)
+{
+    return siteBase + QStringLiteral("cfp/OrvexMIS/OrvexMIS");
+}
+
+QByteArray OrderCodeRequestBody(const QString& id1, const QString& id2)
+{
+    const QString body = QStringLiteral("<Envelope><Request><Value>Materials</Value><Value>Characteristics</Value>"
+                                        "<Value>Ordercode</Value></Request><Data><Ordercode><Part1>")
+        + EscapeXmlText(id1) + QStringLiteral("</Part1><Part2>") + EscapeXmlText(id2)
+        + QStringLiteral("</Part2></Ordercode></Data><Message/></Envelope>");
+    return body.toUtf8();
+}
+
+std::optional<ProductKeyMatch> ProductKeyMatchFromReply(const QString& replyText)
+{
+    QString text = replyText;
+    text.remove(QLatin1String("\r\n"));
+    text.remove(QLatin1Char('\''));
+    const auto doc = XmlDocument::ParseText(text);
+    if (!doc)
+        return std::nullopt;
+    const QString base = QStringLiteral("xKTL:Document/xKTL:ApplicationParameter/xKTLDocument/");
+    ProductKeyMatch match;
+    match.PartNo
+        = doc->SelectText(base + QStringLiteral("xKTLDataset[@Name=\"Parts\"]/DATAPACKET/ROWDATA/ROW/@PARTNO_"));
+    if (match.PartNo.isEmpty())
+        return std::nullopt;
+    match.Input1 = doc->SelectText(base + QStringLiteral("Main_InputProductKey/@Value"));
+    match.Input2 = doc->SelectText(base + QStringLiteral("Main_Input2ProductKey/@Value"));
+    return match;
+}
+
+WebMakerServices::WebMakerServices(ServiceContext context)
+    : m_context(std::move(context))
+{
+}
+
+std::optional<ProductKeyMatch> WebMakerServices::ResolveProductKey(const QString& key)
+{
+    const HttpReply reply = HttpGetSync(ProductKeyUrl(m_context.SiteBase, key), {}, m_context.Http);
+    if (!reply.Ok())
+        return std::nullopt;
+    return ProductKeyMatchFromReply(reply.Text());
+}
+
+std::optional<OrderCodeReply> WebMakerServices::RequestOrderCode(const QString& id1, const QString& id2)
+{
+    const HttpReply reply = HttpPostSync(OrderCodeUrl(m_context.SiteBase), OrderCodeRequestBody(id1, id2),
+        {{"Content-Type", "text/xml"}}, m_context.Http);
+    if (!reply.Ok())
+        return std::nullopt;
+    return OrderCodeReply::FromText(reply.Text());
+}
+
+QString WebMakerServices::PartNoForOrderId(const QString& orderId)
+{
+    return pardex::PartNoForOrderId(m_context, orderId);
+}
+
+OrderCodeOutcome ResolveOrderCode(
+    MakerServices& services, const OrderCodeQuery& query, const std::function<bool(const QString& partNo)>& tryPartNo)
+{
+    OrderCodeOutcome outcome;
+    // One request; false when it failed, which ends the resolution.
+    const auto ask = [&](const QString& id1, const QString& id2, std::optional<OrderCodeReply>& reply) {
+        ++outcome.Requests;
+        reply = services.RequestOrderCode(id1, id2);
+        if (!reply) {
+            outcome.Failed = true;
+            return false;
+        }
+        outcome.Part1 = reply->Part1;
+        outcome.Part2 = reply->Part2;
+        return true;
+    };
+    const auto tryReply = [&](const OrderCodeReply& reply) {
+        if (reply.IsError)
+            return;
+        outcome.Found = (!reply.Optimal.isEmpty() && tryPartNo(reply.Optimal))
+            || (!reply.Variant.isEmpty() && tryPartNo(reply.Variant));
+    };
+
+    std::optional<OrderCodeReply> reply;
+    if (!ask(query.Id1, query.Id2, reply))
+        return outcome;
+    if (!reply->IsError) {
+        tryReply(*reply);
+        return outcome;
+    }
+
+    QString id1 = query.Id1;
+    bool changed = false;
+    if (id1.contains(QLatin1Char('.'))) {
+        id1.replace(QLatin1Char('.'), QLatin1Char(','));
+        changed = true;
+    } else if (query.SearchText.contains(QLatin1Char(','))) {
+        id1.replace(QLatin1Char(','), QLatin1Char('.'));
+        changed = true;
+    }
+    if (changed) {
+        if (!ask(id1, query.Id2, reply))
+            return outcome;
+        tryReply(*reply);
+    }
+    if (!outcome.Found && !query.EditId2.isEmpty()) {
+        if (!ask(id1, query.EditId2, reply))
+            return outcome;
+        tryReply(*reply);
+    }
+    return outcome;
+}
+
+} // namespace pardex
