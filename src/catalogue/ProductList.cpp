@@ -200,10 +200,22 @@ void ProductList::EnsureOrder() const
     const bool descending = m_sortDirection == SortDirection::Descending;
     // Stable: rows with equal keys stay in build order (a product's own row before its customer
     // search-key rows).
-    std::stable_sort(m_topOrder.begin(), m_topOrder.end(), [&](RowId x, RowId y) {
-        const int c = CompareRecords(m_records[size_t(x)], m_records[size_t(y)], column);
-        return descending ? c > 0 : c < 0;
-    });
+    if (column == ProductColumn::Type) {
+        // The default order: sort compact (key, row) pairs instead of reaching into the records.
+        std::vector<std::pair<qint32, RowId>> keyed;
+        keyed.reserve(m_topOrder.size());
+        for (RowId row : m_topOrder)
+            keyed.emplace_back(m_records[size_t(row)].SortKey, row);
+        std::stable_sort(keyed.begin(), keyed.end(),
+            [descending](const auto& x, const auto& y) { return descending ? x.first > y.first : x.first < y.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_topOrder[i] = keyed[i].second;
+    } else {
+        std::stable_sort(m_topOrder.begin(), m_topOrder.end(), [&](RowId x, RowId y) {
+            const int c = CompareRecords(m_records[size_t(x)], m_records[size_t(y)], column);
+            return descending ? c > 0 : c < 0;
+        });
+    }
     m_topIndex.assign(m_records.size(), -1);
     for (size_t i = 0; i < m_topOrder.size(); ++i)
         m_topIndex[size_t(m_topOrder[i])] = qint32(i);

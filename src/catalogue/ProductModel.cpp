@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace pardex {
 
@@ -138,12 +139,84 @@ void AddTreeNodeToPath(std::array<qint16, 10>& path, qint16 nodeId)
     path[9] = nodeId;
 }
 
+// Reads a decimal integer. Catalogue values are plain digit runs, which are read here directly;
+// anything else goes through the general conversion.
+template <typename Int> Int ReadInteger(const QString& value, bool* ok)
+{
+    const qsizetype n = value.size();
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = value[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            v = v * 10 + (c - u'0');
+        }
+        if (i == n && v <= std::numeric_limits<Int>::max()) {
+            *ok = true;
+            return Int(v);
+        }
+    }
+    if constexpr (std::is_same_v<Int, qint16>)
+        return value.toShort(ok);
+    else
+        return value.toInt(ok);
+}
+
 qint16 TreeLevel(const QString& value)
 {
     bool ok = false;
-    const qint16 n = value.toShort(&ok);
+    const qint16 n = ReadInteger<qint16>(value, &ok);
     return ok ? n : qint16(0);
 }
+
+// Membership in a part-number table (the core ranges, "VisiblePartNumbers") as the tables test
+// it: first match without regard to case. Part numbers are digit runs, for which that is plain
+// equality, so they are kept as (value, length) keys in a sorted array: no text is allocated or
+// case-folded per product. Other values fall back to the table's own test.
+class PartNumberSet {
+public:
+    explicit PartNumberSet(const CatalogueTable& table)
+        : m_table(table)
+    {
+        m_keys.reserve(size_t(table.Count()));
+        for (const QString& line : table.Lines()) {
+            if (const auto key = DigitKey(line))
+                m_keys.push_back(*key);
+            else
+                m_hasOthers = true;
+        }
+        std::sort(m_keys.begin(), m_keys.end());
+    }
+
+    bool Contains(const QString& value) const
+    {
+        if (const auto key = DigitKey(value))
+            return std::binary_search(m_keys.begin(), m_keys.end(), *key);
+        return m_hasOthers && m_table.Contains(value);
+    }
+
+private:
+    // Digit runs of 1 to 17 characters: value × 32 + length, so that "0123" and "123" differ.
+    static std::optional<quint64> DigitKey(const QString& s)
+    {
+        const qsizetype n = s.size();
+        if (n == 0 || n > 17)
+            return std::nullopt;
+        quint64 v = 0;
+        for (QChar c : s) {
+            if (c.unicode() < u'0' || c.unicode() > u'9')
+                return std::nullopt;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        return v * 32 + quint64(n);
+    }
+
+    const CatalogueTable& m_table;
+    std::vector<quint64> m_keys;
+    bool m_hasOthers = false;
+};
 
 bool TakesSearchKeyRows(const QString& btn)
 {
@@ -228,7 +301,7 @@ private:
     ProductDescriptions m_descriptions;
     ProductModelResult m_result;
 
-    const CatalogueTable* m_coreRange = nullptr;
+    std::optional<PartNumberSet> m_coreRange;
     bool m_filterInUse[9] = {};
     bool m_addInfoActive[9] = {};
     bool m_anyAddInfo = false;
@@ -289,7 +362,7 @@ void ModelBuilder::BuildCatalogueRow(const CatalogueColumns& cols, qsizetype p, 
 
     r.PackingUnit = cols.packingUnit.Line(p);
     bool ok = false;
-    const int sortType = cols.sortType.Line(p).toInt(&ok);
+    const int sortType = ReadInteger<int>(cols.sortType.Line(p), &ok);
     if (!ok) {
         throw CatalogueError(QStringLiteral("SORTTYPE_ line %1 is not a number: \"%2\"")
                                  .arg(p)
@@ -441,7 +514,8 @@ ProductModelResult ModelBuilder::Build()
 
     PrepareCustomerLookups();
     const QStringView coreTable = CoreRangeTableName(m_settings.RegionIndex);
-    m_coreRange = coreTable.isEmpty() ? nullptr : &m_catalogue.Table(coreTable);
+    if (!coreTable.isEmpty())
+        m_coreRange.emplace(m_catalogue.Table(coreTable));
 
     const CatalogueColumns cols(m_catalogue);
     m_list.Reserve(cols.partNo.Count() * 3 / 2 + (additional ? additional->Lines.size() : 0));
@@ -463,8 +537,9 @@ ProductModelResult ModelBuilder::Build()
     case ProductRange::Limited: {
         const CatalogueTable visibleTable(QStringLiteral("VisiblePartNumbers"), std::move(*visible));
         visible.reset();
+        const PartNumberSet visibleSet(visibleTable);
         for (qsizetype p = 1; p < productLines; ++p)
-            if (visibleTable.Contains(cols.partNo.Line(p)))
+            if (visibleSet.Contains(cols.partNo.Line(p)))
                 BuildCatalogueRow(cols, p, offset);
         break; // the membership list is released here
     }
