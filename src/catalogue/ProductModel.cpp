@@ -253,8 +253,8 @@ struct CatalogueColumns {
         , treeNodes {&c.Table(u"TreeNode1"), &c.Table(u"TreeNode2"), &c.Table(u"TreeNode3"), &c.Table(u"TreeNode4"),
               &c.Table(u"TreeNode5")}
     {
-        if (c.LocalDocumentsAvailable && c.HasTable(DocumentColumnTableName))
-            pdf = &c.Table(DocumentColumnTableName);
+        if (c.LocalDocumentsAvailable && c.HasTable(DocumentIndexTable))
+            pdf = &c.Table(DocumentIndexTable);
     }
 
     const CatalogueTable& partNo;
@@ -449,7 +449,7 @@ void ModelBuilder::BuildAdditionalRows(const AdditionalProducts& products, const
 
 void ModelBuilder::BuildOutdatedRows()
 {
-    const CatalogueTable& outdated = m_catalogue.Table(u"OUTDATEDPRODUCTS");
+    const CatalogueTable& outdated = m_catalogue.Table(OutdatedProductsTable);
     const QString rowClass = QStringLiteral("Y");
     const QString orderKind = QStringLiteral("O");
     const QString packingUnit = QStringLiteral("1");

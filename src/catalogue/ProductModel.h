@@ -14,9 +14,6 @@ namespace pardex {
 class Catalogue;
 class CustomerDataSource;
 
-// The table under which the document archive's "PDF.TXT" column is held in the catalogue.
-inline constexpr QStringView DocumentColumnTableName = u"PDF.TXT";
-
 // Which catalogue products get rows.
 enum class ProductRange {
     EU, // only part numbers of PARTNO_EU
