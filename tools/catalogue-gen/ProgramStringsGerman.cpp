@@ -120,7 +120,7 @@ ProgramStringTexts GermanProgramStrings()
         {122, "Benutzer"},  // User
         {123, "Passwort"},  // Pass
         {124, "Hinweis: Für die direkte Anmeldung im Online-Shop auf das Orvex-Logo klicken"},  // Hint: Click the Orvex logo for direct login to Online Shop
-        {125, "Steckverbinder"},  // Push-in Fittings
+        {125, "Steckverschraubungen"},  // Push-in Fittings
         {126, "Eine neue Version steht zum Download bereit"},  // There is a new version available for download
         {127, "Installierte Version:"},  // Installed version:
         {128, "Neue Version: "},  // New version:
@@ -168,7 +168,7 @@ ProgramStringTexts GermanProgramStrings()
         {170, "Neuer Name"},  // New Name
         {171, "Gleiche Positionen zusammenfassen"},  // Consolidate same items
         {172, "Antriebe mit Führung"},  // Drives with guides
-        {173, "Steckverbinder, Zoll"},  // Push-in fittings, inch
+        {173, "Steckverschraubungen, Zoll"},  // Push-in fittings, inch
         {174, "Schläuche, Zoll"},  // Tubing, inch
         {175, "Alle seit 2002 ausgelaufenen Produkte am Ende der Produktliste anzeigen"},  // Show all phased-out products since 2002 at the end of the product list
         {176, "Ausgelaufen – hier klicken für Alternativen"},  // Phased-out - click here for alternatives
