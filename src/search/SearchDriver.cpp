@@ -1,0 +1,274 @@
+#include "search/SearchDriver.h"
+
+#include "catalogue/Catalogue.h"
+#include "search/TextOps.h"
+#include "services/MakerServices.h"
+
+namespace pardex {
+
+namespace {
+
+SearchDriverEvents& NoDriverEvents()
+{
+    static SearchDriverEvents none;
+    return none;
+}
+
+// The hourglass cursor for a scope.
+class BusyScope {
+public:
+    explicit BusyScope(SearchDriverEvents& events)
+        : m_events(events)
+    {
+        m_events.BusyCursor(true);
+    }
+    ~BusyScope() { m_events.BusyCursor(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    SearchDriverEvents& m_events;
+};
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Length box colours (#RRGGBB): a valid length orange on white, anything else white on red.
+const QColor ValidLengthFont(0xFF, 0x96, 0x00);
+const QColor ValidLengthBack(0xFF, 0xFF, 0xFF);
+const QColor InvalidLengthFont(0xFF, 0xFF, 0xFF);
+const QColor InvalidLengthBack(0xD0, 0x00, 0x19);
+
+} // namespace
+
+SearchDriver::SearchDriver(ProductSearch& search, const Catalogue& catalogue)
+    : m_search(search)
+    , m_catalogue(catalogue)
+    , m_events(&NoDriverEvents())
+{
+}
+
+void SearchDriver::SetEvents(SearchDriverEvents* events)
+{
+    m_events = events ? events : &NoDriverEvents();
+    m_search.SetEvents(events);
+}
+
+// ---- Key table ----------------------------------------------------------------------------------
+
+void SearchDriver::EditKeyUp(InputKey key)
+{
+    SearchInputs& in = Inputs();
+    switch (key) {
+    case InputKey::Control:
+        m_events->ClipboardOwnChange();
+        return;
+    case InputKey::Return:
+        // Otherwise the window's Return actions run.
+        if (in.SearchDeferred)
+            LiveSearch(true);
+        return;
+    default:
+        break;
+    }
+    // "C" and a digit may become an order number: wait for Return instead of searching a
+    // prefix of it at every key.
+    const QString& t = in.EditID1;
+    if (t.size() >= 2 && t[0].toUpper() == u'C' && IsAsciiDigit(t[1]))
+        in.SearchDeferred = true;
+    else
+        LiveSearch(true);
+}
+
+void SearchDriver::EditKeyDown(InputKey key, bool productToolbarVisible)
+{
+    switch (key) {
+    case InputKey::Up:
+    case InputKey::Down:
+        m_events->MoveFocus(FocusTarget::ResultList);
+        break;
+    case InputKey::Tab:
+        m_events->MoveFocus(productToolbarVisible ? FocusTarget::QuantityBox : FocusTarget::ResultList);
+        break;
+    case InputKey::Control:
+        m_events->ClipboardOwnChange();
+        break;
+    case InputKey::Escape:
+        m_events->SelectAllInputText();
+        break;
+    default:
+        break;
+    }
+}
+
+void SearchDriver::EditDoubleClick()
+{
+    m_events->SelectAllInputText();
+}
+
+bool SearchDriver::ResultListKeyPress(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code < 32 || code > 126 || m_search.List().SelectedCount() != 1)
+        return false;
+    Inputs().EditID1 = QString(character);
+    m_events->MoveFocus(FocusTarget::EditID1);
+    return true;
+}
+
+void SearchDriver::ResultListKeyDown(InputKey key)
+{
+    if (key == InputKey::Tab)
+        m_events->MoveFocus(FocusTarget::EditID1);
+}
+
+void SearchDriver::EditXKeyPress(InputKey key)
+{
+    if (key != InputKey::Return)
+        return;
+    LiveSearch(true);
+    m_events->MoveFocus(FocusTarget::LengthBox);
+}
+
+void SearchDriver::EditXKeyUp()
+{
+    const RowId row = m_search.List().FocusedRow();
+    if (row == NoRow)
+        return;
+    const ProductRecord& r = m_search.List().Record(row);
+    CheckForXLengthMinMax(r.PartNo);
+    const QString typeCode = FillLength(r.TypeCode, Inputs().Edit_X);
+    Inputs().EditID1 = typeCode;
+    m_events->LengthEdited(typeCode);
+}
+
+// ---- Searches -----------------------------------------------------------------------------------
+
+void SearchDriver::LiveSearch(bool hideAppButton)
+{
+    SearchInputs& in = Inputs();
+    const QString t = in.EditID1;
+
+    if (CheckProductKey(t) == ProductKeyValid) {
+        ResolveProductKey(t);
+        return;
+    }
+    if (IsOrderNumber(t)) {
+        const QString partNo = m_services ? m_services->PartNoForOrderId(t) : QString();
+        if (!partNo.isEmpty()) {
+            // The part number waits in EditID1; SearchDeferred is still set, so Return searches it.
+            in.BtnAppDepot.Caption = t;
+            in.BtnAppDepot.ImageIndex = 1;
+            in.BtnAppDepot.Visible = true;
+            in.EditID1 = partNo;
+            return;
+        }
+    }
+    if (hideAppButton) {
+        in.BtnAppDepot.Visible = false;
+        in.BtnAppDepot.ImageIndex = -1;
+    }
+
+    bool found = m_search.FindInProductList(t, false, false);
+    if (!found && m_search.Matchcode())
+        found = m_search.FindInProductList(CompactForm(t), false, false);
+    if (!found && m_liveIdSearch)
+        SearchIdCode(in.EditID2Visible ? t + u'\t' + in.EditID2 : t);
+    m_search.ShowSelectedProduct(false);
+}
+
+void SearchDriver::ResolveProductKey(const QString& key)
+{
+    BusyScope busy(*m_events);
+    SearchInputs& in = Inputs();
+    const std::optional<ProductKeyMatch> match = m_services ? m_services->ResolveProductKey(key) : std::nullopt;
+    if (!match) {
+        m_events->ProductKeySearched(key, false);
+        return;
+    }
+    in.EditID1 = match->Input1;
+    in.EditID2 = match->Input2;
+    if (ReadsAsInt32(in.EditID1))
+        m_search.FindInProductList(in.EditID1, false, false);
+    else
+        SearchIdCode(in.EditID2.isEmpty() ? in.EditID1 : in.EditID1 + u'\t' + in.EditID2);
+    m_search.ShowSelectedProduct(false);
+    m_events->ProductKeySearched(key, true);
+}
+
+bool SearchDriver::InIdCodeStartList(const QString& text) const
+{
+    if (text.size() < 2 || !m_catalogue.HasTable(u"LBStartIDCode"))
+        return false;
+    return m_catalogue.Table(u"LBStartIDCode").Contains(QStringView(text).left(2));
+}
+
+bool SearchDriver::SearchIdCode(const QString& text)
+{
+    if (!m_online || !InIdCodeStartList(text))
+        return false;
+    SearchInputs& in = Inputs();
+    const IdCodeParts parts = SplitIdCode(text);
+
+    if (m_search.CustomerKeys()) {
+        // Customer search-key rows carry the ID code as their type code.
+        if (m_search.FindInProductList(parts.First + QStringLiteral(" | ") + parts.Second, false, true)) {
+            in.EditID1 = parts.First;
+            in.EditID2 = parts.Second;
+            return true;
+        }
+    }
+    if (!m_services)
+        return false;
+
+    const OrderCodeQuery query {parts.First, parts.Second, text, in.EditID2};
+    const OrderCodeOutcome outcome = ResolveOrderCode(*m_services, query,
+        [this](const QString& partNo) { return m_search.FindInProductList(TrimLeadingZeros(partNo), false, false); });
+    // Only a row this search found counts: a row focused before (by an exact search from the
+    // clipboard, say) is not the configured product.
+    if (!outcome.Found || m_search.List().FocusedRow() == NoRow)
+        return false;
+    in.EditID1 = outcome.Part1;
+    in.EditID2 = outcome.Part2;
+    in.Edit_X = LengthFromTypeCode(parts.First);
+    m_search.ShowSelectedProduct(false);
+    return true;
+}
+
+void SearchDriver::CheckForXLengthMinMax(const QString& partNo)
+{
+    const XLengthInfo* info = nullptr;
+    for (const XLengthInfo& candidate : m_catalogue.XLengthInfos) {
+        if (candidate.PartNo == partNo) {
+            info = &candidate;
+            break;
+        }
+    }
+    if (!info)
+        return;
+    SearchInputs& in = Inputs();
+    in.LabelX2 = QStringLiteral(" ") + info->MinLength + QStringLiteral("..") + info->MaxLength + info->Unit;
+    double x = 0;
+    double minimum = 0;
+    double maximum = 0;
+    const bool valid = ReadsAsNumber(in.Edit_X, &x) && ReadsAsNumber(info->MinLength, &minimum)
+        && ReadsAsNumber(info->MaxLength, &maximum) && minimum <= x && x <= maximum;
+    in.Edit_XFontColour = valid ? ValidLengthFont : InvalidLengthFont;
+    in.Edit_XColour = valid ? ValidLengthBack : InvalidLengthBack;
+}
+
+void SearchDriver::StartupSearch(const LastSearch& last)
+{
+    SearchInputs& in = Inputs();
+    in.EditID1 = last.ID1;
+    in.EditID2 = last.ID2;
+    in.Edit_X = last.X;
+    if (!m_search.FindInProductList(last.PartNo, false, false)) {
+        m_search.FindInProductList(FallbackPartNo.toString(), false, false);
+        in.EditID1 = FallbackTypeCode.toString();
+    }
+}
+
+} // namespace pardex
