@@ -1,0 +1,174 @@
+// pardex-cli find: the search box of the program on the command line. The text is typed into
+// EditID1 one character at a time with a key release after each, as a user types it, or searched
+// exactly as a pasted text; the focused product and the input boxes are printed afterwards.
+
+#include "app/SiteSettings.h"
+#include "catalogue/CustomerDataSource.h"
+#include "catalogue/ProductModel.h"
+#include "cli/CatalogueOptions.h"
+#include "cli/Command.h"
+#include "cli/ModelOptions.h"
+#include "search/ProductSearch.h"
+#include "search/SearchDriver.h"
+#include "services/MakerServices.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+namespace pardex::cli {
+namespace {
+
+// The site base from --site: an http or https address, ending with "/".
+std::optional<QString> SiteBase(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+        return std::nullopt;
+    QString base = url.toString();
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base;
+}
+
+int RunFind(const QStringList& args)
+{
+    const QString command = QStringLiteral("find");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Searches the product list as the search box does and prints the focused product and the input\n"
+        "boxes. TEXT is typed into EditID1 one character at a time with a key release after each, so the\n"
+        "rules of typing apply: a part number or type code may match by its beginning, and an input that\n"
+        "starts with \"C\" and a digit waits for Return (--return). With --exact TEXT is searched as a\n"
+        "pasted text that names one product. Exit code 1 when no product is focused."));
+    parser.addPositionalArgument(QStringLiteral("TEXT"),
+        QStringLiteral("Part number, type code, order number, "
+                       "product key or ID code."));
+    const QCommandLineOption exact(QStringLiteral("exact"), QStringLiteral("Search TEXT as a pasted text."));
+    const QCommandLineOption id2(
+        QStringLiteral("id2"), QStringLiteral("Second line of a two-part ID code (EditID2)."), QStringLiteral("TEXT"));
+    const QCommandLineOption matchcode(
+        QStringLiteral("matchcode"), QStringLiteral("Compare type codes without separators (preference Matchcode)."));
+    const QCommandLineOption noLiveId(QStringLiteral("no-live-id"),
+        QStringLiteral("Do not check the input as an ID code online while typing (preference LiveIDSearch off)."));
+    const QCommandLineOption offline(
+        QStringLiteral("offline"), QStringLiteral("Act as without an internet connection: ask no online service."));
+    const QCommandLineOption site(QStringLiteral("site"),
+        QStringLiteral("Address of the maker's web site for the online look-ups (default: the site settings)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption pressReturn(QStringLiteral("return"),
+        QStringLiteral("Press Return after the last character (searches an input that waits for it); give it\n"
+                       "twice to search the part number that a known order number was translated into."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    parser.addOptions({exact, id2, matchcode, noLiveId, offline, site, pressReturn, json});
+    const ModelOptions modelOptions(false);
+    modelOptions.AddTo(parser);
+    const CatalogueOptions catalogueOptions;
+    catalogueOptions.AddTo(parser);
+    if (auto exit = ParseArguments(parser, command, args))
+        return *exit;
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        ErrLine(positional.isEmpty()
+                ? QStringLiteral("pardex-cli find: what should be searched? Give a text.")
+                : QStringLiteral("pardex-cli find: unexpected argument \"%1\"").arg(positional[1]));
+        return ExitBadInput;
+    }
+    const QString text = positional.first();
+    if (text.isEmpty()) {
+        ErrLine(QStringLiteral("pardex-cli find: the text is empty"));
+        return ExitBadInput;
+    }
+    const SiteSettings& settings = SiteSettings::Current();
+    QString siteBase = QStringLiteral("https://") + settings.SiteHost + u'/';
+    if (parser.isSet(site)) {
+        const std::optional<QString> base = SiteBase(parser.value(site));
+        if (!base) {
+            ErrLine(QStringLiteral("pardex-cli find: --site needs an http or https address, not \"%1\"")
+                        .arg(parser.value(site)));
+            return ExitBadInput;
+        }
+        siteBase = *base;
+    }
+    const std::optional<ModelChoice> choice = modelOptions.Read(parser, command);
+    if (!choice)
+        return ExitBadInput;
+
+    std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
+    if (!catalogue)
+        return ExitBadInput;
+    ProductList list;
+    EmptyCustomerData customerData;
+    try {
+        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), customerData, list);
+    } catch (const CatalogueError& e) {
+        ErrLine(QStringLiteral("pardex-cli find: %1").arg(QString::fromStdString(e.what())));
+        return ExitBadInput;
+    }
+
+    SearchInputs inputs;
+    ListFilters filters;
+    ProductSearch search(list, inputs, filters);
+    search.SetMatchcode(parser.isSet(matchcode));
+    SearchDriver driver(search, *catalogue);
+    WebMakerServices services(ServiceContext::FromSite(settings, siteBase));
+    const bool online = !parser.isSet(offline);
+    driver.SetOnline(online);
+    driver.SetServices(online ? &services : nullptr);
+    driver.SetLiveIdSearch(!parser.isSet(noLiveId));
+    if (parser.isSet(id2)) {
+        inputs.EditID2 = parser.value(id2);
+        inputs.EditID2Visible = true;
+    }
+
+    if (parser.isSet(exact)) {
+        inputs.EditID1 = text;
+        search.FindInProductList(text, true, false);
+    } else {
+        // The search box takes upper-case input.
+        for (const QChar c : text.toUpper()) {
+            inputs.EditID1 += c;
+            driver.EditKeyUp(InputKey::Other);
+        }
+        // "--return" once per press: a known order number turns into its part number at the first
+        // Return and is searched at the second.
+        const auto presses = parser.optionNames().count(QStringLiteral("return"));
+        for (qsizetype i = 0; i < presses; ++i)
+            driver.EditKeyUp(InputKey::Return);
+    }
+
+    const RowId row = list.FocusedRow();
+    const ProductRecord* record = row == NoRow ? nullptr : &list.Record(row);
+    if (parser.isSet(json)) {
+        OutJson(QJsonDocument(QJsonObject {
+            {"found", record != nullptr},
+            {"PartNo", record ? record->PartNo : QString()},
+            {"TypeCode", record ? record->TypeCode : QString()},
+            {"Description", record ? record->Description : QString()},
+            {"EditID1", inputs.EditID1},
+            {"EditID2", inputs.EditID2},
+            {"Edit_X", inputs.Edit_X},
+            {"SearchDeferred", inputs.SearchDeferred},
+        }));
+    } else {
+        if (record) {
+            OutLine(QStringLiteral("PartNo          ") + record->PartNo);
+            OutLine(QStringLiteral("TypeCode        ") + record->TypeCode);
+            OutLine(QStringLiteral("Description     ") + record->Description);
+        } else {
+            OutLine(QStringLiteral("No product found."));
+        }
+        OutLine(QStringLiteral("EditID1         ") + inputs.EditID1);
+        OutLine(QStringLiteral("EditID2         ") + inputs.EditID2);
+        OutLine(QStringLiteral("Edit_X          ") + inputs.Edit_X);
+        OutLine(QStringLiteral("SearchDeferred  ")
+            + (inputs.SearchDeferred ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+    return record ? ExitOk : ExitNotFound;
+}
+
+} // namespace
+
+PARDEX_CLI_COMMAND("find", "Search the product list as the search box does.", RunFind);
+
+} // namespace pardex::cli
