@@ -1,9 +1,7 @@
 #include "customerdata/FileEncryption.h"
 
+#include "customerdata/EditableTextFile.h"
 #include "customerdata/ValueSyntax.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 namespace pardex {
 
@@ -103,7 +101,8 @@ EncryptedText EncryptCustomerText(
                 .arg(name));
     }
 
-    QList<RawLine> lines = SplitRawLines(text);
+    EditableTextFile file = EditableTextFile::FromText(text);
+    QList<RawLine>& lines = file.Lines();
     QList<LineInfo> info(lines.size());
     bool productMode = false;
     bool hasInformation = false;
@@ -185,22 +184,6 @@ EncryptedText EncryptCustomerText(
     }
 
     // The marker goes into the section "Settings".
-    QString eol = QStringLiteral("\r\n");
-    for (const RawLine& l : lines)
-        if (!l.Terminator.isEmpty()) {
-            eol = l.Terminator;
-            break;
-        }
-    const auto insertAt = [&](qsizetype at, const QStringList& newLines) {
-        if (at == lines.size() && at > 0 && lines[at - 1].Terminator.isEmpty()) {
-            lines[at - 1].Terminator = eol;
-            for (qsizetype k = 0; k < newLines.size(); ++k)
-                lines.insert(at + k, RawLine {newLines[k], k + 1 < newLines.size() ? eol : QString()});
-            return;
-        }
-        for (qsizetype k = 0; k < newLines.size(); ++k)
-            lines.insert(at + k, RawLine {newLines[k], eol});
-    };
     const QString markerLine = marker + QStringLiteral("=1");
     // A marker key already present with a value that is not set: it is the occurrence readers
     // take, so it is the one to change.
@@ -210,7 +193,7 @@ EncryptedText EncryptCustomerText(
         const SectionLine line = NormaliseDataLine(TrimBlanks(lines[i].Text), int(i + 1));
         if (line.IsKeyed() && line.Key().compare(marker, Qt::CaseInsensitive) == 0) {
             lines[i].Text = markerLine;
-            out.Text = JoinRawLines(lines);
+            out.Text = file.Text();
             return out;
         }
     }
@@ -223,7 +206,7 @@ EncryptedText EncryptCustomerText(
     while (before >= 0 && info[before].Kind != LineKind::SectionHeader && info[before].Kind != LineKind::Data)
         --before;
     if (before >= 0 && info[before].InSection && info[before].Section == SettingsFolded) {
-        insertAt(lastHeader, {markerLine});
+        file.Insert(lastHeader, {markerLine});
     } else {
         // Otherwise after the last line of the first "Settings" section, or a new "Settings" section
         // directly before the data section.
@@ -236,48 +219,28 @@ EncryptedText EncryptCustomerText(
                 settingsEnd = i;
         }
         if (settingsEnd >= 0)
-            insertAt(settingsEnd + 1, {markerLine});
+            file.Insert(settingsEnd + 1, {markerLine});
         else
-            insertAt(lastHeader, {QStringLiteral("[Settings]"), markerLine});
+            file.Insert(lastHeader, {QStringLiteral("[Settings]"), markerLine});
     }
-    out.Text = JoinRawLines(lines);
+    out.Text = file.Text();
     return out;
 }
 
 EncryptResult EncryptCustomerFile(
     const QString& filePath, const EncryptRequest& request, const CipherKeys& keys, const AnsiCodePage& codePage)
 {
-    QFile in(filePath);
-    if (!in.open(QIODevice::ReadOnly))
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, in.errorString()).toStdString());
-    if (in.size() > SectionedFile::MaxFileSize)
-        throw EncryptError(0, QStringLiteral("the file is larger than %1 MB").arg(SectionedFile::MaxFileSize >> 20));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, in.errorString()).toStdString());
-    in.close();
-
-    // Every byte that the command does not encipher must come back as it was: a file whose bytes
-    // do not survive decoding and encoding (broken UTF-8, an odd UTF-16 length) is left alone.
-    const DecodedText decoded = DecodeTextFile(bytes, codePage);
-    const auto again = EncodeTextFile(decoded.Text, decoded.Encoding, codePage);
-    if (!again || *again != bytes)
-        throw EncryptError(0,
-            QStringLiteral("the file is not valid %1 text; it was left unchanged")
-                .arg(decoded.Encoding == TextFileEncoding::Ansi ? codePage.Name()
-                                                                : TextFileEncodingName(decoded.Encoding)));
-
-    const EncryptedText result = EncryptCustomerText(decoded.Text, request, keys, codePage);
-    const auto newBytes = EncodeTextFile(result.Text, decoded.Encoding, codePage);
-    if (!newBytes)
-        throw EncryptError(0, QStringLiteral("the enciphered file cannot be encoded"));
-
-    QSaveFile out(filePath);
-    if (!out.open(QIODevice::WriteOnly))
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, out.errorString()).toStdString());
-    if (out.write(*newBytes) != newBytes->size() || !out.commit())
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, out.errorString()).toStdString());
-    return result.Result;
+    try {
+        // Every byte the command does not encipher must come back as it was: a file whose bytes do
+        // not survive decoding and encoding is left alone.
+        EditableTextFile file = EditableTextFile::Load(filePath, codePage);
+        const EncryptedText result = EncryptCustomerText(file.Text(), request, keys, codePage);
+        file = EditableTextFile::FromText(result.Text, file.Encoding());
+        file.Save(filePath, codePage);
+        return result.Result;
+    } catch (const TextEncodingError& e) {
+        throw EncryptError(0, QString::fromStdString(e.what()));
+    }
 }
 
 } // namespace pardex
