@@ -95,6 +95,17 @@ template <typename DecodeLine> QStringList SplitByteLines(QByteArrayView bytes, 
     return lines;
 }
 
+// Most lines are ASCII; for those the Latin-1 conversion gives the same string and is much cheaper
+// on short lines than the general UTF-8 decoder.
+QString DecodeUtf8Line(QByteArrayView line)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        any |= p[i];
+    return any < 0x80 ? QString::fromLatin1(line) : QString::fromUtf8(line);
+}
+
 bool IsWindows1252(const QByteArray& codec)
 {
     const QByteArray name = codec.toLower();
@@ -105,10 +116,8 @@ bool IsWindows1252(const QByteArray& codec)
 CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        return CatalogueTable(name,
-            SplitByteLines(
-                QByteArrayView(bytes).sliced(3), [](QByteArrayView line) { return QString::fromUtf8(line); }),
-            TableEncoding::Utf8Bom);
+        return CatalogueTable(name, SplitByteLines(QByteArrayView(bytes).sliced(3), DecodeUtf8Line),
+                              TableEncoding::Utf8Bom);
     }
     if (bytes.startsWith("\xFF\xFE")) {
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
