@@ -62,19 +62,28 @@ QImage RenderDots(const QRMatrix& modules, const RenderOptions& options)
     if (large.isNull())
         return {};
     large.fill(options.color0.rgb());
+
+    // Every dot sits exactly in its cell, so one dot is drawn and then copied into each dark
+    // module's cell: the same pixels as drawing each, at a fraction of the cost.
+    QImage dot(DotCellPixels, DotCellPixels, QImage::Format_RGB32);
+    dot.fill(options.color0.rgb());
     {
-        QPainter painter(&large);
+        QPainter painter(&dot);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(options.color1);
-        const int n = modules.Size();
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                if (modules.Dark(x, y))
-                    painter.drawRoundedRect(QRectF(DotCellPixels * (options.quietZone + x),
-                                                DotCellPixels * (options.quietZone + y), DotCellPixels, DotCellPixels),
-                        DotRadius, DotRadius);
-            }
+        painter.drawRoundedRect(QRectF(0, 0, DotCellPixels, DotCellPixels), DotRadius, DotRadius);
+    }
+    const int n = modules.Size();
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (!modules.Dark(x, y))
+                continue;
+            const int left = DotCellPixels * (options.quietZone + x);
+            const int top = DotCellPixels * (options.quietZone + y);
+            for (int row = 0; row < DotCellPixels; ++row)
+                std::copy_n(reinterpret_cast<const QRgb*>(dot.constScanLine(row)), DotCellPixels,
+                    reinterpret_cast<QRgb*>(large.scanLine(top + row)) + left);
         }
     }
     const int target = cells * options.zoom;
