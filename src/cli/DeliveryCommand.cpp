@@ -3,6 +3,11 @@
 
 #include "app/SiteSettings.h"
 #include "app/Version.h"
+#include "catalogue/Language.h"
+#include "catalogue/LanguageState.h"
+#include "catalogue/ProgramStrings.h"
+#include "catalogue/TableSource.h"
+#include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
 #include "services/WebServices.h"
 
@@ -41,8 +46,14 @@ int RunDelivery(const QStringList& args)
         QStringLiteral("id2"), QStringLiteral("ID code 2 of a configured product."), QStringLiteral("T"));
     const QCommandLineOption site(QStringLiteral("site"),
         QStringLiteral("Address of the maker's web site (default: the site settings)."), QStringLiteral("URL"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+        QStringLiteral("Language position (see pardex-cli languages; default 10, English GB): "
+                       "the delivery country, the service language and the date format."),
+        QStringLiteral("N"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    parser.addOptions({qty, id1, id2, site, json});
+    parser.addOptions({qty, id1, id2, site, lang, json});
+    const CatalogueOptions catalogueOptions;
+    catalogueOptions.AddTo(parser);
     if (auto exit = ParseArguments(parser, QStringLiteral("delivery"), args))
         return *exit;
 
@@ -64,19 +75,49 @@ int RunDelivery(const QStringList& args)
         return ExitBadInput;
     }
 
-    const SiteSettings& settings = SiteSettings::Current();
-    QString siteBase = QStringLiteral("https://") + settings.SiteHost + QLatin1Char('/');
+    const std::optional<int> position
+        = IntOption(parser, QStringLiteral("lang"), LanguagePosition::EnglishGreatBritain);
+    if (!position)
+        return ExitBadInput;
+    if (*position < 0 || *position >= LanguageCount) {
+        ErrLine(QStringLiteral("pardex-cli delivery: --lang needs a position from 0 to %1").arg(LanguageCount - 1));
+        return ExitBadInput;
+    }
+    std::optional<QString> siteBase;
     if (parser.isSet(site)) {
-        const auto base = SiteBaseOption(parser.value(site));
-        if (!base) {
+        siteBase = SiteBaseOption(parser.value(site));
+        if (!siteBase) {
             ErrLine(QStringLiteral("pardex-cli delivery: --site needs an http or https address, not \"%1\"")
                         .arg(parser.value(site)));
             return ExitBadInput;
         }
-        siteBase = *base;
     }
 
-    ServiceContext context = ServiceContext::FromSite(settings, siteBase);
+    // The language gives the delivery country (its sales code), the service language and the
+    // "On request" text.
+    const SiteSettings& settings = SiteSettings::Current();
+    const std::unique_ptr<TableSource> source = catalogueOptions.OpenSource(parser, QStringLiteral("delivery"));
+    if (!source)
+        return ExitBadInput;
+    std::optional<LanguageState> language;
+    try {
+        language.emplace(
+            ProgramStrings(LoadTable(*source, ProgramStrings::TableName, CatalogueOptions::AnsiCodePage())), settings);
+    } catch (const CatalogueError& e) {
+        ErrLine(QStringLiteral("pardex-cli delivery: %1").arg(QString::fromStdString(e.what())));
+        return ExitBadInput;
+    }
+    language->ApplyLanguage(*position);
+    if (!language->Values().DeliveryDateOffered()) {
+        ErrLine(QStringLiteral("pardex-cli delivery: language %1 (%2) has no delivery-date service")
+                    .arg(*position)
+                    .arg(language->Strings().LanguageName(*position)));
+        return ExitNotFound;
+    }
+    ServiceContext context = ServiceContext::FromLanguage(
+        language->Values(), language->ProgramString(ProgramStringLine::OnRequest), settings);
+    if (siteBase)
+        context.SiteBase = *siteBase;
     context.Locale = QLocale::system();
     context.Http.UserAgent = QStringLiteral("pardex-cli/%1").arg(ProgramVersion()).toUtf8();
     const auto result
@@ -92,6 +133,7 @@ int RunDelivery(const QStringList& args)
             {"IdCode2", parser.value(id2)},
             {"DeliveryDate", date.Date ? QJsonValue(date.Date->toString(Qt::ISODate)) : QJsonValue()},
             {"Caption", date.Caption},
+            {"SalesCode", context.SalesCode},
         }));
     } else {
         OutLine(date.Caption);

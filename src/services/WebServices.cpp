@@ -1,6 +1,7 @@
 #include "services/WebServices.h"
 
 #include "app/SiteSettings.h"
+#include "catalogue/LanguageState.h"
 #include "services/JsonPath.h"
 #include "services/UrlEncoding.h"
 #include "services/XmlDocument.h"
@@ -18,6 +19,19 @@ ServiceContext ServiceContext::FromSite(const SiteSettings& site, const QString&
     context.SiteBase = siteBase;
     context.DeliveryGuestPrefix = site.DeliveryGuestPrefix;
     context.PricingServiceUrl = site.PricingServiceUrl;
+    return context;
+}
+
+ServiceContext ServiceContext::FromLanguage(
+    const LanguageValues& language, const QString& onRequest, const SiteSettings& site)
+{
+    ServiceContext context = FromSite(site, language.SiteBase);
+    context.LocaleCode = language.LocalePath;
+    context.LegacyLanguageCode = language.ShortLanguage;
+    context.SalesCode = language.SalesCode;
+    context.LanguageIndex = language.Position;
+    if (!onRequest.isEmpty())
+        context.OnRequestText = onRequest;
     return context;
 }
 

@@ -17,6 +17,7 @@
 namespace pardex {
 
 struct SiteSettings;
+struct LanguageValues;
 
 // What the services read of the language state and the site settings.
 struct ServiceContext {
@@ -34,6 +35,10 @@ struct ServiceContext {
 
     // The accounts and endpoints of the site settings, with siteBase as SiteBase.
     static ServiceContext FromSite(const SiteSettings& site, const QString& siteBase);
+    // The context of the current language: SiteBase, locale path, short language, sales code and
+    // position from its values, onRequest as "On request" (program string 116).
+    static ServiceContext FromLanguage(
+        const LanguageValues& language, const QString& onRequest, const SiteSettings& site);
 };
 
 // ---- xKTL request format ----

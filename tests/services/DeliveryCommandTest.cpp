@@ -43,6 +43,34 @@ TEST(DeliveryCommandTest, PrintsTheDeliveryDate)
     EXPECT_EQ(text.out.trimmed(), o.value("Caption").toString());
 }
 
+TEST(DeliveryCommandTest, TheLanguageGivesCountryServiceLanguageAndTexts)
+{
+    ServicesSimProcess sim;
+    ASSERT_TRUE(sim.Started());
+    const ProgramResult austria
+        = Delivery({QStringLiteral("163489"), QStringLiteral("--qty"), QStringLiteral("5"), QStringLiteral("--site"),
+            sim.BaseUrl(), QStringLiteral("--lang"), QStringLiteral("5"), QStringLiteral("--json")});
+    ASSERT_EQ(austria.exitCode, 0) << qPrintable(austria.err);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(austria.out.toUtf8()).object().value("SalesCode").toString(), QStringLiteral("DEAT"));
+    const QString target = sim.RequestsTo(QStringLiteral("delivery-date")).value(0).value("target").toString();
+    EXPECT_TRUE(target.contains(QStringLiteral("xU=GUESTDEAT&xP=GUESTDEAT&xL=de&"))) << qPrintable(target);
+
+    // German: "On request" in German.
+    const ProgramResult german = Delivery({QStringLiteral("999999"), QStringLiteral("--qty"), QStringLiteral("5"),
+        QStringLiteral("--site"), sim.BaseUrl(), QStringLiteral("--lang"), QStringLiteral("4")});
+    EXPECT_EQ(german.exitCode, 1);
+    EXPECT_EQ(german.out.trimmed(), QStringLiteral("Auf Anfrage"));
+
+    // Arabic has no delivery-date service: nothing is asked.
+    sim.Reset();
+    const ProgramResult arabic = Delivery({QStringLiteral("163489"), QStringLiteral("--qty"), QStringLiteral("5"),
+        QStringLiteral("--site"), sim.BaseUrl(), QStringLiteral("--lang"), QStringLiteral("0")});
+    EXPECT_EQ(arabic.exitCode, 1);
+    EXPECT_TRUE(arabic.err.contains(QStringLiteral("no delivery-date service")));
+    EXPECT_TRUE(sim.RequestsTo(QStringLiteral("delivery-date")).isEmpty());
+}
+
 TEST(DeliveryCommandTest, OnRequestIsNotFound)
 {
     ServicesSimProcess sim;
