@@ -57,12 +57,12 @@ QByteArray OrderCodeRequestBody(const QString& id1, const QString& id2)
     return body.toUtf8();
 }
 
-std::optional<ProductKeyMatch> ProductKeyMatchFromReply(const QString& replyText)
+std::optional<ProductKeyMatch> ProductKeyMatchFromReply(const QByteArray& reply)
 {
-    QString text = replyText;
-    text.remove(QLatin1String("\r\n"));
-    text.remove(QLatin1Char('\''));
-    const auto doc = XmlDocument::ParseText(text);
+    QByteArray bytes = reply;
+    bytes.replace("\r\n", "");
+    bytes.replace('\'', "");
+    const auto doc = XmlDocument::Parse(bytes);
     if (!doc)
         return std::nullopt;
     const QString base = QStringLiteral("xKTL:Document/xKTL:ApplicationParameter/xKTLDocument/");
@@ -86,7 +86,7 @@ std::optional<ProductKeyMatch> WebMakerServices::ResolveProductKey(const QString
     const HttpReply reply = HttpGetSync(ProductKeyUrl(m_context.SiteBase, key), {}, m_context.Http);
     if (!reply.Ok())
         return std::nullopt;
-    return ProductKeyMatchFromReply(reply.Text());
+    return ProductKeyMatchFromReply(reply.Body);
 }
 
 std::optional<OrderCodeReply> WebMakerServices::RequestOrderCode(const QString& id1, const QString& id2)

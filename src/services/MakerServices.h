@@ -72,9 +72,9 @@ QString OrderCodeUrl(const QString& siteBase);
 // The request envelope; the ID-code parts are escaped as XML text.
 QByteArray OrderCodeRequestBody(const QString& id1, const QString& id2);
 
-// Reads a spare-parts back-end reply: CR LF pairs and apostrophes are removed first; the key is
-// known when the ROW/@PARTNO_ path of the "Parts" dataset is not empty.
-std::optional<ProductKeyMatch> ProductKeyMatchFromReply(const QString& replyText);
+// Reads a spare-parts back-end reply as received (its declared encoding applies): CR LF pairs and
+// apostrophes are removed first; the key is known when the ROW/@PARTNO_ path of the "Parts" dataset is not empty.
+std::optional<ProductKeyMatch> ProductKeyMatchFromReply(const QByteArray& reply);
 
 // The retry order of the order-code service for SearchIdCode.
 struct OrderCodeQuery {

@@ -221,15 +221,15 @@ TEST(WebServicesTest, ProductKeyReply)
         "<Main_InputProductKey Value=\"VTOR-10\"/><Main_Input2ProductKey Value=\"+ZV1\"/>\r\n"
         "<xKTLDataset Name=\"Parts\"><DATAPACKET><ROWDATA><ROW PARTNO_=\"564212\" R=\"it's\"/></ROWDATA></DATAPACKET>"
         "</xKTLDataset></xKTLDocument></xKTL:ApplicationParameter></xKTL:Document>");
-    const auto match = ProductKeyMatchFromReply(reply);
+    const auto match = ProductKeyMatchFromReply(reply.toUtf8());
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->PartNo, QStringLiteral("564212"));
     EXPECT_EQ(match->Input1, QStringLiteral("VTOR-10"));
     EXPECT_EQ(match->Input2, QStringLiteral("+ZV1"));
     QString unknown = reply;
     unknown.replace(QStringLiteral("<ROW PARTNO_=\"564212\" R=\"it's\"/>"), QString());
-    EXPECT_FALSE(ProductKeyMatchFromReply(unknown).has_value());
-    EXPECT_FALSE(ProductKeyMatchFromReply(QStringLiteral("<broken")).has_value());
+    EXPECT_FALSE(ProductKeyMatchFromReply(unknown.toUtf8()).has_value());
+    EXPECT_FALSE(ProductKeyMatchFromReply("<broken").has_value());
 }
 
 namespace {
