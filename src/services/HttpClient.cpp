@@ -60,6 +60,10 @@ public:
         curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.CaFile.isEmpty()) {
+            m_caFile = options.CaFile.toLocal8Bit();
+            curl_easy_setopt(m_easy, CURLOPT_CAINFO, m_caFile.constData());
+        }
         curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_errors);
         curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, long(options.ConnectTimeout.count()));
@@ -183,6 +187,7 @@ private:
 
     HttpOptions m_options;
     QByteArray m_url;
+    QByteArray m_caFile;
     QString m_logUrl;
     CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;

@@ -32,6 +32,9 @@ struct HttpOptions {
     std::chrono::milliseconds StallTimeout {30000};
     // Transport 2 stops waiting after this long.
     std::chrono::milliseconds PolledWaitLimit {15000};
+    // A PEM file of certificate authorities to trust instead of the system's (a private CA of an
+    // internal service); empty uses the system's store. Peers are verified either way.
+    QString CaFile;
     // Replies held in memory larger than this are dropped as failures.
     qint64 MaxBodyBytes = qint64(64) * 1024 * 1024;
 
