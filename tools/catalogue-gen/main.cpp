@@ -2,10 +2,11 @@
 // and a Qt resource collection file that lists them under the prefix "/catalogue".
 // The output is deterministic: the same bytes on every run.
 
+#include "Stages.h"
 #include "TableWriter.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -19,8 +20,14 @@ int main(int argc, char** argv)
     QCommandLineOption outOption("out", "Folder that receives one file per table.", "dir");
     QCommandLineOption qrcOption("qrc", "Resource collection file to write.", "file");
     parser.addOption(outOption);
+    QCommandLineOption examplesOption("examples", "Print the documented example codes instead of writing tables.");
     parser.addOption(qrcOption);
+    parser.addOption(examplesOption);
     parser.process(app);
+    if (parser.isSet(examplesOption)) {
+        catgen::PrintExamples();
+        return 0;
+    }
     if (!parser.isSet(outOption) || !parser.isSet(qrcOption)) {
         std::fprintf(stderr, "pardex-catalogue-gen: --out and --qrc are required\n");
         return 2;
