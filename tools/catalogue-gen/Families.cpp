@@ -1399,10 +1399,13 @@ Family VtezAcc()
                     P(pos, {2, 4}));
         b.Add("", Code({"VTEZ-BP", N(size)}), Size(N(size)), Lbl("n.blankplate"), R("n.blankplate", {"q.forvt"}));
         for (const QString& fn : Strings {"3/2G", "3/2O", "5/2", "5/2D", "5/3G", "5/3E", "5/3B"})
-            for (const QString& opt : Strings {"", "R"})
-                b.Add("", Code({"VTEZ-V", N(size), fn, opt}), Size(N(size)), Lbl("n.solvalve"),
+            for (const QString& opt : Strings {"", "R"}) {
+                Product& p = b.Add("", Code({"VTEZ-V", N(size), fn, opt}), Size(N(size)), Lbl("n.solvalve"),
                     R("n.solvalve", {FunctionQ(fn), "q.forvt", opt.isEmpty() ? nullptr : "q.extpilot"}),
                     P(fn, {"5/2"}));
+                // The reference types of the reliability data sheet of 564212 (a VTEZ of size 14).
+                p.keep = size == 14 && opt.isEmpty();
+            }
     }
     return f;
 }
