@@ -24,15 +24,13 @@ QStringList StartCodes(const Catalogue& c)
         for (const QString& s : f.startCodes)
             codes.insert(s);
     const std::set<QString> added {"HM", "KM", "KS", "FE", "EA"};
-    auto beginsTypeCode = [&](const QString& code) {
-        for (const Product& p : c.products)
-            if (p.typeCode.startsWith(code, Qt::CaseInsensitive))
-                return true;
-        for (const OutdatedProduct& o : c.outdated)
-            if (o.typeCode.startsWith(code, Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
+    // The two-character beginnings of every type code, current and withdrawn, in upper case.
+    std::set<QString> typeCodeStarts;
+    for (const Product& p : c.products)
+        typeCodeStarts.insert(p.typeCode.left(2).toUpper());
+    for (const OutdatedProduct& o : c.outdated)
+        typeCodeStarts.insert(o.typeCode.left(2).toUpper());
+    auto beginsTypeCode = [&](const QString& code) { return typeCodeStarts.count(code) > 0; };
     for (const QString& s : codes)
         if (added.count(s) || beginsTypeCode(s))
             Fail("start code %s is not usable", qPrintable(s));
