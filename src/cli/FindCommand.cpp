@@ -3,8 +3,11 @@
 // exactly as a pasted text; the focused product and the input boxes are printed afterwards.
 
 #include "app/SiteSettings.h"
+#include "app/Version.h"
 #include "catalogue/CustomerDataSource.h"
+#include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"
+#include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
 #include "cli/ModelOptions.h"
@@ -53,11 +56,11 @@ int RunFind(const QStringList& args)
     const QCommandLineOption offline(
         QStringLiteral("offline"), QStringLiteral("Act as without an internet connection: ask no online service."));
     const QCommandLineOption site(QStringLiteral("site"),
-        QStringLiteral("Address of the maker's web site for the online look-ups (default: the site settings)."),
+        QStringLiteral("Address of the maker's web site for the online look-ups (default: the site of the language)."),
         QStringLiteral("URL"));
     const QCommandLineOption pressReturn(QStringLiteral("return"),
-        QStringLiteral("Press Return after the last character (searches an input that waits for it); give it\n"
-                       "twice to search the part number that a known order number was translated into."));
+        QStringLiteral("Press Return after the last character (searches an input that waits for it); give it twice "
+                       "to search the part number that a known order number was translated into."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     parser.addOptions({exact, id2, matchcode, noLiveId, offline, site, pressReturn, json});
     const ModelOptions modelOptions(false);
@@ -80,7 +83,7 @@ int RunFind(const QStringList& args)
         return ExitBadInput;
     }
     const SiteSettings& settings = SiteSettings::Current();
-    QString siteBase = QStringLiteral("https://") + settings.SiteHost + u'/';
+    std::optional<QString> siteBase;
     if (parser.isSet(site)) {
         const std::optional<QString> base = SiteBase(parser.value(site));
         if (!base) {
@@ -88,7 +91,7 @@ int RunFind(const QStringList& args)
                         .arg(parser.value(site)));
             return ExitBadInput;
         }
-        siteBase = *base;
+        siteBase = base;
     }
     const std::optional<ModelChoice> choice = modelOptions.Read(parser, command);
     if (!choice)
@@ -111,7 +114,15 @@ int RunFind(const QStringList& args)
     ProductSearch search(list, inputs, filters);
     search.SetMatchcode(parser.isSet(matchcode));
     SearchDriver driver(search, *catalogue);
-    WebMakerServices services(ServiceContext::FromSite(settings, siteBase));
+    // The services of the chosen language's site (SiteBase, locale), unless --site names another.
+    LanguageState language(ProgramStrings::FromCatalogue(*catalogue), settings);
+    language.ApplyLanguage(choice->Language);
+    ServiceContext context = ServiceContext::FromLanguage(
+        language.Values(), language.ProgramString(ProgramStringLine::OnRequest), settings);
+    if (siteBase)
+        context.SiteBase = *siteBase;
+    context.Http.UserAgent = QStringLiteral("pardex-cli/%1").arg(ProgramVersion()).toUtf8();
+    WebMakerServices services(context);
     const bool online = !parser.isSet(offline);
     driver.SetOnline(online);
     driver.SetServices(online ? &services : nullptr);
