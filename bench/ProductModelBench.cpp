@@ -1,16 +1,23 @@
 // Building the product model and the product tree, and the description and tree-name part of a
-// language change, over a catalogue of the release's size: 35,560 products, 960 description codes
-// in 25 blocks, 2,328 tree nodes, 22,086 outdated products, eight core ranges.
+// language change. Runs on the built-in demo catalogue; a build without it falls back to a
+// generated catalogue of the release's size (35,560 products, 960 description codes in 25 blocks,
+// 2,328 tree nodes, 22,086 outdated products, eight core ranges). The label says which.
+#include "app/SiteSettings.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueLoader.h"
 #include "catalogue/CustomerDataSource.h"
+#include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"
 #include "catalogue/ProductTree.h"
+#include "catalogue/ProgramStrings.h"
+#include "catalogue/TableSource.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -154,19 +161,59 @@ Catalogue MakeCatalogue()
             names << QStringLiteral("Node %1 language %2").arg(k).arg(c);
     cat.AddTable(CatalogueTable("TREENODES_", nodes));
     cat.AddTable(CatalogueTable("NodeNames", names));
+
+    // Program strings: 65 blocks of 245 lines; German (4) reads block 3, French (28) block 7.
+    QStringList programStrings;
+    for (int k = 0; k < 65; ++k) {
+        QStringList block(245);
+        block[0] = QStringLiteral("Language %1").arg(k);
+        block[2] = QString::number(k == 4 ? 3 : k == 28 ? 7 : 4);
+        block[3] = QStringLiteral("DEDE");
+        block[4] = QStringLiteral("de-at_at");
+        for (int i = 12; i < 245; ++i)
+            block[i] = QStringLiteral("Caption %1 of language %2").arg(i).arg(k);
+        programStrings += block;
+    }
+    cat.AddTable(CatalogueTable(ProgramStrings::TableName, programStrings));
     return cat;
 }
+
+// The demo catalogue packed into the program, loaded as the command-line tool loads it.
+std::optional<Catalogue> DemoCatalogue()
+{
+    try {
+        const EmbeddedTableSource source;
+        CatalogueLoadOptions options = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
+        options.ProgramFolder.clear();
+        Catalogue catalogue;
+        const CatalogueLoader loader(source, options);
+        loader.LoadStep1(catalogue);
+        loader.LoadStep2(catalogue);
+        return catalogue;
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
+bool g_demo = false;
 
 const Catalogue& SharedCatalogue()
 {
     static const Catalogue cat = [] {
-        Catalogue c = MakeCatalogue();
+        std::optional<Catalogue> demo = DemoCatalogue();
+        g_demo = demo.has_value();
+        Catalogue c = demo ? std::move(*demo) : MakeCatalogue();
         // The hashed membership indexes are built on the first test, as after loading.
         for (const char* name : {"LFP_EMEA", "LFP_DACH", "BNN_ID"})
             c.Table(QString::fromLatin1(name)).Contains(u"x");
         return c;
     }();
     return cat;
+}
+
+const char* CatalogueLabel()
+{
+    return g_demo ? "demo catalogue" : "generated catalogue";
 }
 
 void BM_BuildProductModel(benchmark::State& state)
@@ -191,6 +238,7 @@ void BM_BuildProductModel(benchmark::State& state)
     }
     state.counters["rows"] = double(rows);
     state.counters["record_bytes"] = double(sizeof(ProductRecord));
+    state.SetLabel(CatalogueLabel());
 }
 BENCHMARK(BM_BuildProductModel)
     ->ArgNames({"range", "outdated"})
@@ -214,6 +262,7 @@ void BM_BuildProductTree(benchmark::State& state)
         benchmark::DoNotOptimize(tree.NodeCount());
     }
     state.counters["nodes"] = tree.NodeCount();
+    state.SetLabel(CatalogueLabel());
 }
 BENCHMARK(BM_BuildProductTree)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -238,10 +287,45 @@ void BM_LanguageChangeDescriptionsAndTreeNames(benchmark::State& state)
         RenameTreeNodes(tree, cat, block, french ? QStringLiteral("Produits") : QStringLiteral("Auslaufprodukte"));
     }
     state.counters["rows"] = double(list.RowCount());
+    state.SetLabel(CatalogueLabel());
 }
 BENCHMARK(BM_LanguageChangeDescriptionsAndTreeNames)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The whole language switch in the core: ApplyLanguage with the descriptions and the tree names
+// attached as language observers, alternating between German (4) and French (28).
+void BM_LanguageSwitchInCore(benchmark::State& state)
+{
+    const Catalogue& cat = SharedCatalogue();
+    EmptyCustomerData none;
+    LanguageState language(ProgramStrings::FromCatalogue(cat));
+    language.ApplyLanguage(4);
+    ProductModelSettings settings;
+    settings.ProductStringBlock = language.ProductStringBlock();
+    settings.RegionIndex = language.RegionIndex();
+    settings.OutdatedProductsEnabled = true;
+    ProductList list;
+    BuildProductModel(cat, settings, none, list);
+    ProductTree tree;
+    BuildProductTree(cat,
+        ProductTreeSettings {
+            language.ProductStringBlock(), language.ProgramString(ProgramStringLine::PhasedOutProducts), true},
+        none, tree);
+    language.AddLanguageObserver(
+        [&](const LanguageState& s) { TranslateDescriptions(list, cat, s.ProductStringBlock()); });
+    language.AddLanguageObserver([&](const LanguageState& s) {
+        RenameTreeNodes(tree, cat, s.ProductStringBlock(), s.ProgramString(ProgramStringLine::PhasedOutProducts));
+    });
+    bool french = false;
+    for (auto _ : state) {
+        french = !french;
+        language.ApplyLanguage(french ? 28 : 4);
+    }
+    state.counters["rows"] = double(list.RowCount());
+    state.SetLabel(CatalogueLabel());
+}
+BENCHMARK(BM_LanguageSwitchInCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
