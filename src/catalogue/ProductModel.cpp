@@ -500,7 +500,9 @@ ProductModelResult ModelBuilder::Build()
     ProductListUpdate update(m_list);
     m_list.Clear();
     m_result = {};
-    m_result.Range = m_settings.Range;
+    // Limited comes only from "PartNumbers.txt"; as a setting of its own it means WW, like any
+    // other value that is not EU or US.
+    m_result.Range = m_settings.Range == ProductRange::Limited ? ProductRange::WW : m_settings.Range;
 
     m_customer.LoadProductFilters();
 

@@ -325,6 +325,11 @@ TEST(ProductModel, PartNumbersFileLimitsTheRange)
     EXPECT_EQ(result.Range, ProductRange::Limited);
     EXPECT_EQ(Rows(list), (QStringList {"163489", "+", "10000", "9997"}));
     EXPECT_FALSE(IsValidPartNo(list, u"123456"));
+
+    // Without the file, Limited as a setting builds every product.
+    FakeCustomerData noFile;
+    EXPECT_EQ(BuildProductModel(cat, Settings(ProductRange::Limited), noFile, list).Range, ProductRange::WW);
+    EXPECT_EQ(list.TopLevelCount(), 6);
 }
 
 AdditionalProducts TwoAdditionalProducts(bool onTop)
