@@ -157,18 +157,18 @@ RowId ProductSearch::FindPartNumber(const QString& text, bool exact, bool fromCu
     RowId prefixRow = NoRow;
     RowId equalRow = NoRow;
     const char16_t first = text.front().unicode();
-    for (const RowId row : m_list.DisplayOrder()) {
-        const SearchIndex::Entry& e = m_index[row];
-        if (!(e.Flags & SearchIndex::Searchable) || e.PartNoFirst != first)
+    const std::vector<SearchIndex::Key>& keys = m_index.Keys();
+    for (qsizetype i = 0, n = m_index.Size(); i < n; ++i) {
+        if (keys[size_t(i)].PartNoFirst != first)
             continue;
-        const QStringView partNo = m_index.PartNo(e);
+        const QStringView partNo = m_index.PartNo(i);
         if (partNo.size() == text.size()) {
             if (SameText(partNo, text)) {
-                equalRow = row;
+                equalRow = m_index.Row(i);
                 break;
             }
         } else if (!exact && prefixRow == NoRow && HasPrefix(partNo, text)) {
-            prefixRow = row;
+            prefixRow = m_index.Row(i);
         }
     }
 
@@ -210,13 +210,12 @@ RowId ProductSearch::FindByCustomerKeyPrefix(const QString& text) const
     if (firstRow.isEmpty())
         return NoRow;
     qsizetype open = firstRow.size();
-    for (const RowId row : m_list.DisplayOrder()) {
-        const SearchIndex::Entry& e = m_index[row];
-        if (!(e.Flags & SearchIndex::Searchable) || e.TypeSize == 0)
+    for (qsizetype i = 0, n = m_index.Size(); i < n; ++i) {
+        if (!(m_index.Keys()[size_t(i)].Flags & SearchIndex::HasTypeCode))
             continue;
-        const auto it = firstRow.find(m_index.TypeCode(e));
+        const auto it = firstRow.find(m_index.TypeCode(i));
         if (it != firstRow.end() && *it == NoRow) {
-            *it = row;
+            *it = m_index.Row(i);
             if (--open == 0)
                 break;
         }
@@ -236,32 +235,28 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
     const QString u = text.toUpper();
     const QString a = AlnumForm(u);
     const QString alt = SwappedDecimalForm(u);
-    const std::vector<RowId>& rows = m_list.DisplayOrder();
+    const std::vector<SearchIndex::Key>& keys = m_index.Keys();
+    const qsizetype n = m_index.Size();
     const char16_t u0 = u.front().unicode();
     const char16_t alt0 = alt.isEmpty() ? 0 : alt.front().unicode();
 
     // Type pass: equal, or equal to the alternative decimal form; while typing also starting with
     // the input (which includes equality). One walk, so an earlier row that only starts with the
     // input wins over a later one that equals it. With Matchcode the rows' compact forms are
-    // compared. The first characters decide for most rows without reading the text.
+    // compared. The first characters decide for most rows without reading their texts.
     const bool compact = m_matchcode && !exact;
-    for (const RowId row : rows) {
-        const SearchIndex::Entry& e = m_index[row];
-        if (!(e.Flags & SearchIndex::Searchable) || e.TypeSize == 0)
+    for (qsizetype i = 0; i < n; ++i) {
+        const SearchIndex::Key& key = keys[size_t(i)];
+        if (!(key.Flags & SearchIndex::HasTypeCode))
             continue;
-        bool match;
-        if (compact) {
-            const QStringView c = m_index.CompactTypeCode(e);
-            match = (e.CompactFirst == u0 && HasPrefix(c, u)) || (alt0 && e.CompactFirst == alt0 && SameText(c, alt));
-        } else {
-            const QStringView c = m_index.TypeCode(e);
-            if (e.TypeFirst == u0)
-                match = exact ? SameText(c, u) : HasPrefix(c, u);
-            else
-                match = false;
-            match = match || (alt0 && e.TypeFirst == alt0 && SameText(c, alt));
-        }
+        const char16_t first = compact ? key.CompactFirst : key.TypeFirst;
+        if (first != u0 && (!alt0 || first != alt0))
+            continue;
+        const QStringView c = compact ? m_index.CompactTypeCode(i) : m_index.TypeCode(i);
+        bool match = first == u0 && (exact ? SameText(c, u) : HasPrefix(c, u));
+        match = match || (alt0 && first == alt0 && SameText(c, alt));
         if (match) {
+            const RowId row = m_index.Row(i);
             FocusRow(row);
             if (exact)
                 m_inputs.EditID1 = std::as_const(m_list).Record(row).TypeCode;
@@ -271,12 +266,12 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
 
     // Compact pass: the type code without separators equals the input's alphanumeric form.
     const char16_t a0 = a.isEmpty() ? 0 : a.front().unicode();
-    for (const RowId row : rows) {
-        const SearchIndex::Entry& e = m_index[row];
-        if ((e.Flags & (SearchIndex::Searchable | SearchIndex::CompactExcluded)) != SearchIndex::Searchable
-            || e.TypeSize == 0 || e.CompactSize != std::uint32_t(a.size()) || e.CompactFirst != a0
-            || !SameText(m_index.CompactTypeCode(e), a))
+    for (qsizetype i = 0; i < n; ++i) {
+        const SearchIndex::Key& key = keys[size_t(i)];
+        if ((key.Flags & (SearchIndex::HasTypeCode | SearchIndex::CompactExcluded)) != SearchIndex::HasTypeCode
+            || key.CompactFirst != a0 || !SameText(m_index.CompactTypeCode(i), a))
             continue;
+        const RowId row = m_index.Row(i);
         FocusRow(row);
         const QString& tc = std::as_const(m_list).Record(row).TypeCode;
         if (exact && !u.startsWith(tc))
@@ -288,12 +283,11 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
         return NoRow;
 
     // Length pass: a template with a length placeholder whose head and tail frame the input.
-    for (const RowId row : rows) {
-        const SearchIndex::Entry& e = m_index[row];
-        if ((e.Flags & (SearchIndex::Searchable | SearchIndex::HasLengthSlot))
-            != (SearchIndex::Searchable | SearchIndex::HasLengthSlot))
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!(keys[size_t(i)].Flags & SearchIndex::HasLengthSlot))
             continue;
-        const auto tpl = SplitLengthTemplate(m_index.TypeCode(e));
+        const QStringView typeCode = m_index.TypeCode(i);
+        const auto tpl = SplitLengthTemplate(typeCode);
         if (!tpl)
             continue;
         const auto length = LengthBetween(*tpl, a);
@@ -303,9 +297,10 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
         // length of 15. A length typed with a separator is no integer length.
         if (DecimalSeparatorWithin(u, length->constData() - a.constData(), length->size()))
             continue;
+        const RowId row = m_index.Row(i);
         FocusRow(row);
         m_inputs.Edit_X = length->toString();
-        m_inputs.EditID1 = FillLength(m_index.TypeCode(e), *length);
+        m_inputs.EditID1 = FillLength(typeCode, *length);
         fromCustomerNumberBox = false;
         return row;
     }

@@ -13,17 +13,19 @@ void SearchIndex::Update(const ProductList& list)
 {
     if (IsCurrent(list))
         return;
-    // Slots of removed rows stay in the index as unsearchable entries.
-    const std::vector<RowId>& rows = list.DisplayOrder();
-    RowId maxRow = -1;
+    m_rows.clear();
+    m_keys.clear();
+    m_texts.clear();
+    m_text.clear();
+    const std::vector<RowId>& order = list.DisplayOrder();
     size_t chars = 0;
-    for (const RowId row : rows) {
-        maxRow = std::max(maxRow, row);
+    for (const RowId row : order) {
         const ProductRecord& r = list.Record(row);
         chars += size_t(r.PartNo.size()) + 2 * size_t(r.TypeCode.size());
     }
-    m_entries.assign(size_t(maxRow + 1), Entry {});
-    m_text.clear();
+    m_rows.reserve(order.size());
+    m_keys.reserve(order.size());
+    m_texts.reserve(order.size());
     m_text.reserve(chars);
 
     auto append = [this](QStringView s) {
@@ -31,29 +33,34 @@ void SearchIndex::Update(const ProductList& list)
         m_text.insert(m_text.end(), s.utf16(), s.utf16() + s.size());
         return offset;
     };
-    // Filled in display order, so that a scan reads the buffer front to back.
-    for (const RowId row : rows) {
+    for (const RowId row : order) {
         const ProductRecord& r = list.Record(row);
-        Entry& e = m_entries[size_t(row)];
-        if (r.IsExpansionRow())
+        // Rows no search can match: expansion rows and empty placeholders.
+        if (r.IsExpansionRow() || (r.PartNo.isEmpty() && r.TypeCode.isEmpty()))
             continue;
-        e.Flags = Searchable;
-        e.PartNoOffset = append(r.PartNo);
-        e.PartNoSize = std::uint32_t(r.PartNo.size());
-        e.PartNoFirst = r.PartNo.isEmpty() ? 0 : r.PartNo.front().unicode();
-        e.TypeOffset = append(r.TypeCode);
-        e.TypeSize = std::uint32_t(r.TypeCode.size());
-        e.TypeFirst = r.TypeCode.isEmpty() ? 0 : r.TypeCode.front().unicode();
+        Key key;
+        Texts texts;
+        texts.PartNoOffset = append(r.PartNo);
+        texts.PartNoSize = std::uint32_t(r.PartNo.size());
+        key.PartNoFirst = r.PartNo.isEmpty() ? 0 : r.PartNo.front().unicode();
+        texts.TypeOffset = append(r.TypeCode);
+        texts.TypeSize = std::uint32_t(r.TypeCode.size());
+        key.TypeFirst = r.TypeCode.isEmpty() ? 0 : r.TypeCode.front().unicode();
         for (const QChar c : r.TypeCode) {
             if (!IsCompactSeparator(c))
                 m_text.push_back(c.unicode());
         }
-        e.CompactSize = std::uint32_t(m_text.size() - e.TypeOffset - e.TypeSize);
-        e.CompactFirst = e.CompactSize ? m_text[e.TypeOffset + e.TypeSize] : 0;
+        texts.CompactSize = std::uint32_t(m_text.size() - texts.TypeOffset - texts.TypeSize);
+        key.CompactFirst = texts.CompactSize ? m_text[texts.TypeOffset + texts.TypeSize] : 0;
+        if (!r.TypeCode.isEmpty())
+            key.Flags |= HasTypeCode;
         if (r.TypeCode.startsWith(u"RASK") || r.TypeCode.startsWith(u"ZUTOR"))
-            e.Flags |= CompactExcluded;
+            key.Flags |= CompactExcluded;
         if (r.TypeCode.contains(LengthSlot))
-            e.Flags |= HasLengthSlot;
+            key.Flags |= HasLengthSlot;
+        m_rows.push_back(row);
+        m_keys.push_back(key);
+        m_texts.push_back(texts);
     }
     m_list = &list;
     m_version = list.ContentVersion();
@@ -61,7 +68,8 @@ void SearchIndex::Update(const ProductList& list)
 
 qsizetype SearchIndex::MemoryBytes() const
 {
-    return qsizetype(m_entries.capacity() * sizeof(Entry) + m_text.capacity() * sizeof(char16_t));
+    return qsizetype(m_rows.capacity() * sizeof(RowId) + m_keys.capacity() * sizeof(Key)
+        + m_texts.capacity() * sizeof(Texts) + m_text.capacity() * sizeof(char16_t));
 }
 
 } // namespace pardex

@@ -1,14 +1,17 @@
 #pragma once
 
-// The search data of the product list's rows laid out for the scans of the live search: every
-// row's part number, type code and compact type code side by side in one buffer, with a small
-// fixed-size entry per row. A scan then streams through memory instead of visiting every
-// ProductRecord and the strings it points to, and most rows are rejected from their entry alone.
+// The search data of the product list's rows laid out for the scans of the live search.
 //
-// The forms are derived from PartNo and TypeCode only, which rows keep from the model build on;
-// rows added later by an expansion are group headers, accessory rows or empty placeholders, which
-// no search matches. The index follows the list's content version and is rebuilt on the first
-// search after the rows changed.
+// Only rows a search can match are held: group headers, accessory rows and the empty placeholder
+// children of collapsed rows are left out. The held rows keep their display order, each with an
+// eight-byte key (the first characters of its part number, type code and compact type code, and a
+// few flags) in one array and its texts side by side in one buffer. A scan walks the keys front to
+// back and reads the texts only for rows whose first character matches, instead of visiting every
+// ProductRecord and the strings it points to.
+//
+// The forms are derived from PartNo and TypeCode only, which rows keep from the model build on.
+// The index follows the list's content version (rows added or removed, a new sort order, records
+// marked changed) and is rebuilt on the first search after a change.
 
 #include "catalogue/ProductList.h"
 
@@ -25,35 +28,52 @@ public:
     void Update(const ProductList& list);
     bool IsCurrent(const ProductList& list) const;
 
-    struct Entry {
-        std::uint32_t PartNoOffset = 0;
-        std::uint32_t TypeOffset = 0; // the compact form follows the type code
-        std::uint32_t PartNoSize = 0;
-        std::uint32_t TypeSize = 0;
-        std::uint32_t CompactSize = 0;
+    struct Key {
         char16_t PartNoFirst = 0; // first character, or 0 when empty
         char16_t TypeFirst = 0;
         char16_t CompactFirst = 0;
         std::uint8_t Flags = 0;
     };
     enum : std::uint8_t {
-        Searchable = 0x01, // neither a group header nor an accessory row
+        HasTypeCode = 0x01,
         CompactExcluded = 0x02, // "RASK…" and "ZUTOR…": never found by the compact form
         HasLengthSlot = 0x04, // the type code holds "-    -"
     };
 
-    const Entry& operator[](RowId row) const { return m_entries[size_t(row)]; }
-    QStringView PartNo(const Entry& e) const { return {m_text.data() + e.PartNoOffset, qsizetype(e.PartNoSize)}; }
-    QStringView TypeCode(const Entry& e) const { return {m_text.data() + e.TypeOffset, qsizetype(e.TypeSize)}; }
-    QStringView CompactTypeCode(const Entry& e) const
+    // The held rows in display order: position i is row Row(i).
+    qsizetype Size() const { return qsizetype(m_rows.size()); }
+    const std::vector<Key>& Keys() const { return m_keys; }
+    RowId Row(qsizetype i) const { return m_rows[size_t(i)]; }
+    QStringView PartNo(qsizetype i) const
     {
-        return {m_text.data() + e.TypeOffset + e.TypeSize, qsizetype(e.CompactSize)};
+        const Texts& t = m_texts[size_t(i)];
+        return {m_text.data() + t.PartNoOffset, qsizetype(t.PartNoSize)};
+    }
+    QStringView TypeCode(qsizetype i) const
+    {
+        const Texts& t = m_texts[size_t(i)];
+        return {m_text.data() + t.TypeOffset, qsizetype(t.TypeSize)};
+    }
+    QStringView CompactTypeCode(qsizetype i) const
+    {
+        const Texts& t = m_texts[size_t(i)];
+        return {m_text.data() + t.TypeOffset + t.TypeSize, qsizetype(t.CompactSize)};
     }
 
     qsizetype MemoryBytes() const;
 
 private:
-    std::vector<Entry> m_entries; // by RowId
+    struct Texts {
+        std::uint32_t PartNoOffset = 0;
+        std::uint32_t TypeOffset = 0; // the compact form follows the type code
+        std::uint32_t PartNoSize = 0;
+        std::uint32_t TypeSize = 0;
+        std::uint32_t CompactSize = 0;
+    };
+
+    std::vector<RowId> m_rows;
+    std::vector<Key> m_keys;
+    std::vector<Texts> m_texts;
     std::vector<char16_t> m_text; // offsets are 32-bit: far beyond any catalogue
     const ProductList* m_list = nullptr;
     quint64 m_version = ~quint64(0);
