@@ -1,0 +1,110 @@
+#pragma once
+// The customer-data folder read into memory: the customer search keys, the additional
+// information columns 1 … 9 and the additional-message file. CustomerData is the
+// CustomerDataSource the product model and tree read; every file it read (or failed to read) is
+// described in its report, for diagnostics and "pardex-cli customer-data check".
+
+#include "catalogue/CustomerDataSource.h"
+#include "customerdata/CipherKeys.h"
+#include "customerdata/CustomerFiles.h"
+#include "customerdata/SectionedFile.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace pardex {
+
+// What the reader of one customer file found.
+struct CustomerFileReport {
+    QString Role; // "search keys", "additional information 2", "message", …
+    QString FileName; // without folder
+    TextFileEncoding Encoding = TextFileEncoding::Ansi;
+    QList<QPair<QString, QString>> Settings; // the settings as read (after defaults)
+    QStringList Markers; // encryption markers set
+    qsizetype Entries = 0; // data entries read
+    ExpiryCheck Expiry;
+    QList<FileNote> Notes; // skipped lines
+    QString Error; // the message that stopped the reader, or empty
+};
+
+// One additional-information or message entry.
+struct AddInfoEntry {
+    QString Key; // part number
+    QString Value;
+    QString Link; // message file only
+};
+
+// An additional-information column (file i) or the message file, with its sorted index.
+struct AddInfoColumn {
+    bool Active = false;
+    QString FileName;
+    QString Title; // "AdditionalInformationDescription"
+    QString EmptyValue; // "EmptyValueAdditionalInformation"
+    bool OnClipboard = true; // not "NotShowOnClipboard", and no restricting marker
+    bool Editable = false; // "AllowEdit"
+    QString Colour = QStringLiteral("#FFFFFF"); // "Color"
+    bool AlignLeft = false; // "ColumnAlignmentLeft"
+    bool ShowFilter = false; // "ShowFilter" present and true
+    bool ShowAlternatives = false; // file 4 only
+    bool AlternativesUsable = false; // file 4 only
+    QList<AddInfoEntry> Entries; // file order
+    QList<QPair<QString, qsizetype>> Index; // (key, entry position), sorted by key ignoring case
+
+    // The entry for a part number, found by halving the sorted index; nullptr when there is none.
+    const AddInfoEntry* Find(const QString& partNo) const;
+};
+
+class CustomerData : public CustomerDataSource {
+public:
+    // folder: the customer-data folder. Nothing is read before Load.
+    CustomerData(QString folder, CipherKeys keys, AnsiCodePage codePage = AnsiCodePage::Configured(),
+        QDate today = QDate::currentDate());
+
+    // Reads the search keys, the additional information 1 … 9 and the message file. Never throws:
+    // what cannot be read is in Reports().
+    void Load();
+    void LoadSearchKeys();
+    void LoadAdditionalInformation(int column);
+    void LoadAdditionalMessage();
+
+    const QString& Folder() const { return m_folder; }
+    const QList<CustomerFileReport>& Reports() const { return m_reports; }
+
+    // Column i (1 … 9), or the message file for 0.
+    const AddInfoColumn& Column(int column) const { return m_columns[size_t(column)]; }
+    // The message of a part number and its link (the file's "DocumentLink" when the entry has
+    // none); nullopt without message.
+    std::optional<AddInfoEntry> Message(const QString& partNo) const;
+    const QString& DefaultDocumentLink() const { return m_defaultDocumentLink; }
+
+    // CustomerDataSource
+    const CustomerSearchKeys* SearchKeys() const override { return m_keys ? &*m_keys : nullptr; }
+    bool AddInfoActive(int column) const override;
+    QString AddInfoValue(const QString& partNo, int column) const override;
+
+private:
+    CustomerFileReport& Report(const QString& role, const QString& fileName);
+    void ReadColumn(const SectionedFile& file, int column, CustomerFileReport& report);
+
+    QString m_folder;
+    CipherKeys m_cipherKeys;
+    AnsiCodePage m_codePage;
+    QDate m_today;
+    std::optional<CustomerSearchKeys> m_keys;
+    std::array<AddInfoColumn, 10> m_columns; // [0]: message file
+    QString m_defaultDocumentLink;
+    QList<CustomerFileReport> m_reports;
+};
+
+// The text of a combo-box item of a search key: key | Id1 | Id2, the empty parts left out.
+QString SearchKeyItemText(const AddSearchKey& key);
+
+// Parses the data line of a search key ("key=f1;…;f10"); nullopt for a line without "=".
+std::optional<AddSearchKey> ParseSearchKeyLine(QStringView line);
+
+} // namespace pardex
