@@ -10,6 +10,7 @@
 #include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
 #include "search/ProductSearch.h"
 #include "search/SearchDriver.h"
@@ -67,6 +68,8 @@ int RunFind(const QStringList& args)
     modelOptions.AddTo(parser);
     const CatalogueOptions catalogueOptions;
     catalogueOptions.AddTo(parser);
+    const CustomerDirOption customerDir;
+    customerDir.AddTo(parser);
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
 
@@ -100,10 +103,12 @@ int RunFind(const QStringList& args)
     std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
     if (!catalogue)
         return ExitBadInput;
+    const std::unique_ptr<CustomerDataSource> customerData = customerDir.Load(parser, command);
+    if (!customerData)
+        return ExitBadInput;
     ProductList list;
-    EmptyCustomerData customerData;
     try {
-        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), customerData, list);
+        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), *customerData, list);
     } catch (const CatalogueError& e) {
         ErrLine(QStringLiteral("pardex-cli find: %1").arg(QString::fromStdString(e.what())));
         return ExitBadInput;
@@ -113,6 +118,7 @@ int RunFind(const QStringList& args)
     ListFilters filters;
     ProductSearch search(list, inputs, filters);
     search.SetMatchcode(parser.isSet(matchcode));
+    search.SetCustomerSearchKeys(customerData->SearchKeys());
     SearchDriver driver(search, *catalogue);
     // The services of the chosen language's site (SiteBase, locale), unless --site names another.
     LanguageState language(ProgramStrings::FromCatalogue(*catalogue), settings);

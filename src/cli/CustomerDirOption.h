@@ -1,0 +1,32 @@
+#pragma once
+// The option "--customer-dir DIR" of the commands that build the product model: the customer
+// data of that folder (search keys, additional information, messages) is read as the program
+// reads it at start-up, with the current user's keys.
+
+#include "customerdata/CustomerData.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <memory>
+#include <optional>
+
+namespace pardex::cli {
+
+// The keys of the current user, as the program derives them (internal user by domain, dealer
+// edition of this build).
+CipherKeys CurrentCipherKeys();
+
+class CustomerDirOption {
+public:
+    CustomerDirOption();
+    void AddTo(QCommandLineParser& parser) const;
+    // The loaded customer data, or an empty source when the option is not given; nullptr after
+    // printing "pardex-cli COMMAND: …" when the folder does not exist.
+    std::unique_ptr<CustomerDataSource> Load(const QCommandLineParser& parser, const QString& command) const;
+
+private:
+    QCommandLineOption m_option;
+};
+
+} // namespace pardex::cli
