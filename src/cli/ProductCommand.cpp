@@ -7,6 +7,7 @@
 #include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
 
 #include <QJsonArray>
@@ -111,6 +112,8 @@ int RunProduct(const QStringList& args)
     modelOptions.AddTo(parser);
     const CatalogueOptions catalogueOptions;
     catalogueOptions.AddTo(parser);
+    const CustomerDirOption customerDir;
+    customerDir.AddTo(parser);
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
     const QStringList positional = parser.positionalArguments();
@@ -128,10 +131,12 @@ int RunProduct(const QStringList& args)
     std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
     if (!catalogue)
         return ExitBadInput;
+    const std::unique_ptr<CustomerDataSource> customerData = customerDir.Load(parser, command);
+    if (!customerData)
+        return ExitBadInput;
     ProductList list;
-    EmptyCustomerData customerData;
     try {
-        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), customerData, list);
+        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), *customerData, list);
     } catch (const CatalogueError& e) {
         ErrLine(QStringLiteral("pardex-cli product: %1").arg(QString::fromStdString(e.what())));
         return ExitBadInput;
