@@ -7,6 +7,8 @@
 #include "search/SearchDriver.h"
 #include "search/SearchKeySelection.h"
 #include "support/QtPrinters.h"
+#include "support/RunProgram.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,6 +276,27 @@ TEST_F(CustomerDataTest, SelectSearchKey)
     EXPECT_FALSE(SelectSearchKey(driver, *data.SearchKeys(), 2, "SHOWN-TYPE"));
     EXPECT_EQ(inputs.EditID1, "GONE-1");
     EXPECT_FALSE(SelectSearchKey(driver, *data.SearchKeys(), 7));
+}
+
+TEST_F(CustomerDataTest, CheckCommandReportsFilesAndSkippedLines)
+{
+    Write("AdditionalInformation1.txt",
+        "[Settings]\nAdditionalInformationDescription=Price\n"
+        "ExpirationDate=01-01-2020\n[Additional_Information]\n163489=1\nbad line\n");
+    test::ProgramResult result
+        = test::RunProgram(QString::fromLatin1(test::CliPath), {"customer-data", "check", dir.path()});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains("additional information 1: AdditionalInformation1.txt"))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("EXPIRED on 01-01-2020")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("AdditionalInformation1.txt line 6:")) << result.out.toStdString();
+
+    QTemporaryDir empty;
+    EXPECT_EQ(
+        test::RunProgram(QString::fromLatin1(test::CliPath), {"customer-data", "check", empty.path()}).exitCode, 1);
+    EXPECT_EQ(test::RunProgram(QString::fromLatin1(test::CliPath), {"customer-data", "check", empty.path() + "/none"})
+                  .exitCode,
+        2);
 }
 
 } // namespace
