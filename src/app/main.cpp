@@ -1,38 +1,203 @@
 // pardex: the desktop program.
 
+#include "app/Environment.h"
+#include "app/StartupReport.h"
 #include "app/Version.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/SplashScreen.h"
+#include "catalogue/TableSource.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+struct ProgramOptions {
+    bool StartupReport = false;
+    QString Screenshot; // file of the window picture
+    QString ScreenshotSearch; // typed into EditID1 before the picture is taken
+    int ScreenshotLanguage = -1;
+    bool LatencyReport = false;
+    QString CatalogueDir;
+};
+
+// Types the searches of a user key by key into EditID1 and measures each key from its press to
+// the repainted window (search, list, tree and detail area all painted); prints the figures.
+void RunLatencyReport(pardex::MainForm& window)
+{
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    const QStringList searches = {
+        QStringLiteral("1634"), QStringLiteral("KVRA"), QStringLiteral("PLM-32-120-KXV-A"), QStringLiteral("163489")};
+    QList<double> times;
+    for (const QString& search : searches) {
+        edit->selectAll();
+        edit->del();
+        for (const QChar c : search) {
+            const int key = c.toUpper().unicode();
+            QElapsedTimer timer;
+            timer.start();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+            QApplication::sendPostedEvents(); // deferred layout requests
+            window.repaint();
+            times.append(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("search %s: %s %s\n", qPrintable(search), qPrintable(window.State().Detail().LabelPartNo),
+            qPrintable(window.State().Detail().LabelTypeCode));
+    }
+    QList<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("keys %lld, median %.2f ms, max %.2f ms\n", static_cast<long long>(sorted.size()),
+        sorted[sorted.size() / 2], sorted.back());
+    std::fflush(stdout);
+}
+
+// Types text into a line edit key by key, as a user would, each key pressed and released.
+void TypeText(QWidget* edit, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode(); // Qt's key codes of printable ASCII
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void PrintHelp()
+{
+    std::printf("Usage: pardex [OPTIONS] [/S] [/N] [/1 ... /9]\n\n"
+                "Orvex product-catalogue search.\n\n"
+                "Options:\n"
+                "  -h, --help               Show this help.\n"
+                "  -v, --version            Show the program version.\n"
+                "  --catalogue-dir DIR      Read the catalogue tables from DIR (default: $PARDEX_CATALOGUE_DIR,\n"
+                "                           else the built-in catalogue).\n"
+                "  --startup-report         Start up to the shown window, print the time of each phase and\n"
+                "                           the peak memory, then exit.\n"
+                "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
+                "  --search TEXT            The text typed before the screenshot.\n"
+                "  --language N             The language position switched to before the screenshot.\n"
+                "  --latency-report         Start, type three searches key by key and print the time from\n"
+                "                           each key release to the repainted window, then exit.\n"
+                "Switches: /S treat the user as external, /N load no additional-information files,\n"
+                "          /1 ... /9 skip additional-information file 1 ... 9.\n");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    pardex::StartupReport report;
+    ProgramOptions options;
     // --version and --help must work without a display, before the GUI is set up.
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
+        const bool hasValue = i + 1 < argc;
         if (arg == "--version" || arg == "-v") {
             std::printf("Pardex %s\n", qPrintable(pardex::ProgramVersion()));
             return 0;
         }
         if (arg == "--help" || arg == "-h") {
-            std::printf("Usage: pardex [OPTIONS]\n\n"
-                        "Orvex product-catalogue search.\n\n"
-                        "Options:\n"
-                        "  -h, --help     Show this help.\n"
-                        "  -v, --version  Show the program version.\n");
+            PrintHelp();
             return 0;
         }
+        if (arg == "--startup-report")
+            options.StartupReport = true;
+        else if (arg == "--latency-report")
+            options.LatencyReport = true;
+        else if (arg == "--screenshot" && hasValue)
+            options.Screenshot = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--search" && hasValue)
+            options.ScreenshotSearch = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--language" && hasValue)
+            options.ScreenshotLanguage = QByteArray(argv[++i]).toInt();
+        else if (arg == "--catalogue-dir" && hasValue)
+            options.CatalogueDir = QString::fromLocal8Bit(argv[++i]);
     }
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvex"));
     QApplication::setApplicationName(QStringLiteral("Pardex"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Pardex"));
     QApplication::setApplicationVersion(pardex::ProgramVersion());
+    report.EndPhase(QStringLiteral("application"));
 
-    pardex::MainForm window;
-    window.show();
+    // The splash window is painted before the main window is created.
+    auto splash
+        = std::make_unique<pardex::SplashScreen>(pardex::BuildDealerEdition().DealerName, pardex::ProgramVersion());
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    report.EndPhase(QStringLiteral("splash"));
+
+    pardex::StartupOptions startup;
+    startup.Arguments = QApplication::arguments();
+    startup.CatalogueDir = options.CatalogueDir;
+    startup.ProgramFolder = QApplication::applicationDirPath();
+    startup.Report = &report;
+    std::unique_ptr<pardex::MainForm> window;
+    try {
+        window = std::make_unique<pardex::MainForm>(std::move(startup));
+    } catch (const std::exception& e) {
+        splash.reset();
+        const QString message = QString::fromStdString(e.what());
+        std::fprintf(stderr, "pardex: %s\n", qPrintable(message));
+        if (!options.StartupReport && options.Screenshot.isEmpty())
+            QMessageBox::critical(nullptr, QStringLiteral("Pardex"), message);
+        return 1;
+    }
+    report.EndPhase(QStringLiteral("window"));
+
+    QObject::connect(window.get(), &pardex::MainForm::FirstActivationDone, window.get(), [&] {
+        splash.reset(); // the splash window closes once the product model exists
+        if (options.StartupReport) {
+            window->repaint();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            report.EndPhase(QStringLiteral("shown"));
+            std::fputs(qPrintable(report.Text()), stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, window.get(), [&] { QApplication::exit(0); });
+            return;
+        }
+        if (options.LatencyReport) {
+            QTimer::singleShot(0, window.get(), [&] {
+                QApplication::processEvents();
+                RunLatencyReport(*window);
+                QApplication::exit(0);
+            });
+            return;
+        }
+        if (!options.Screenshot.isEmpty()) {
+            QTimer::singleShot(0, window.get(), [&] {
+                if (options.ScreenshotLanguage >= 0)
+                    window->State().ApplyLanguage(options.ScreenshotLanguage);
+                if (!options.ScreenshotSearch.isEmpty()) {
+                    auto* edit = window->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+                    edit->selectAll();
+                    edit->del();
+                    TypeText(edit, options.ScreenshotSearch);
+                }
+                QApplication::processEvents();
+                const bool saved = window->grab().save(options.Screenshot, "PNG");
+                if (!saved)
+                    std::fprintf(stderr, "pardex: cannot write %s\n", qPrintable(options.Screenshot));
+                // The screenshot run leaves the stored preferences as they were.
+                QApplication::exit(saved ? 0 : 1);
+            });
+        }
+    });
+    window->show();
     return QApplication::exec();
 }

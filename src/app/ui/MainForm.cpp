@@ -1,12 +1,676 @@
 #include "app/ui/MainForm.h"
 
+#include "app/ui/ProductListModel.h"
+#include "app/ui/ProductTreeModel.h"
+#include "search/ResultList.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 namespace pardex {
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+// Paints the core-range star at the right end of column 1.
+class ProductListDelegate : public QStyledItemDelegate {
+public:
+    ProductListDelegate(MainFormState& state, ProductListModel& model, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_state(state)
+        , m_model(model)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid() && !(option.state & QStyle::State_Selected))
+            painter->fillRect(option.rect, background.value<QColor>());
+        if (index.column() == 0) {
+            // The colour marker: the whole cell, also when selected.
+            if (background.isValid())
+                painter->fillRect(option.rect, background.value<QColor>());
+            return;
+        }
+        QStyledItemDelegate::paint(painter, opt, index);
+        const RowId row = m_model.RowAt(index.row());
+        if (row != NoRow && CellHasCoreRangeStar(m_state.List().Record(row), index.column())) {
+            painter->save();
+            painter->setPen(RowColours::CoreRangeStar);
+            QRect r = option.rect.adjusted(2, 0, -2, 0);
+            painter->drawText(r,
+                int((option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
+                QStringLiteral("★"));
+            painter->restore();
+        }
+    }
+
+private:
+    MainFormState& m_state;
+    ProductListModel& m_model;
+};
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(text);
+        edit->setCursorPosition(std::min<int>(cursor, text.size()));
+    }
+}
+
+QLabel* MakeLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+MainForm::MainForm(StartupOptions options, QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Pardex"));
-    resize(1100, 720);
+    m_state.Create(std::move(options));
+    m_state.SetView(this);
+    BuildWidgets();
+    RenderLanguage();
+    RenderZoom();
+    RenderInputs();
+    RenderDetail();
+    const AppPreferences& prefs = m_state.Preferences();
+    resize(prefs.WindowWidth, prefs.WindowHeight);
 }
 
-}  // namespace pardex
+MainForm::~MainForm()
+{
+    m_state.SetView(nullptr);
+}
+
+void MainForm::BuildWidgets()
+{
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(4, 4, 4, 4);
+
+    m_splitMain = new QSplitter(Qt::Horizontal, central);
+    m_splitMain->setObjectName(QStringLiteral("SplitterTree"));
+    centralLayout->addWidget(m_splitMain);
+
+    // The product tree.
+    ProductTree = new QTreeView(m_splitMain);
+    ProductTree->setObjectName(QStringLiteral("ProductTree"));
+    m_treeModel = new ProductTreeModel(m_state.Tree(), this);
+    ProductTree->setModel(m_treeModel);
+    ProductTree->setHeaderHidden(true);
+    ProductTree->setItemDelegate(new ProductTreeDelegate(ProductTree));
+    ProductTree->setUniformRowHeights(true);
+    ProductTree->installEventFilter(this);
+    connect(ProductTree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (!m_rendering)
+            m_state.TreeNodeActivated(m_treeModel->NodeAt(index));
+    });
+    connect(ProductTree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (!m_rendering)
+            m_state.Tree().SetExpanded(m_treeModel->NodeAt(index), true);
+    });
+    connect(ProductTree, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+        if (!m_rendering)
+            m_state.Tree().SetExpanded(m_treeModel->NodeAt(index), false);
+    });
+    connect(m_treeModel, &ProductTreeModel::FocusChanged, this, &MainForm::SyncTreeFocus);
+
+    auto* right = new QWidget(m_splitMain);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitRight = new QSplitter(Qt::Vertical, right);
+    m_splitRight->setObjectName(QStringLiteral("SplitterSub"));
+    rightLayout->addWidget(m_splitRight);
+
+    // The upper panel: detail area, then the search input.
+    PanelSub = new QFrame(m_splitRight);
+    PanelSub->setObjectName(QStringLiteral("PanelSub"));
+    PanelSub->setMinimumHeight(PanelSubTopMinimum);
+    auto* sub = new QGridLayout(PanelSub);
+    sub->setContentsMargins(10, 8, 10, 8);
+    sub->setHorizontalSpacing(8);
+    sub->setVerticalSpacing(4);
+
+    LabelPartNo = MakeLabel("LabelPartNo", PanelSub);
+    QFont big = LabelPartNo->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    LabelPartNo->setFont(big);
+    LabelTypeCode = MakeLabel("LabelTypeCode", PanelSub);
+    QFont typeFont = LabelTypeCode->font();
+    typeFont.setPointSize(typeFont.pointSize() + 3);
+    typeFont.setBold(true);
+    LabelTypeCode->setFont(typeFont);
+    LabelStar = MakeLabel("LabelStar", PanelSub);
+    LabelStar->setText(QStringLiteral("★"));
+    LabelStar->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    LabelStar->setFont(typeFont);
+    LabelStar3 = MakeLabel("LabelStar3", PanelSub);
+    LabelStar3->setText(QStringLiteral("★ Standard"));
+    LabelStar3->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    LabelDESCRIPTION = MakeLabel("LabelDESCRIPTION", PanelSub);
+    LabelDESCRIPTION->setWordWrap(true);
+    PanelOutdatedProducts = MakeLabel("PanelOutdatedProducts", PanelSub);
+    PanelOutdatedProducts->setAutoFillBackground(true);
+
+    auto* headLine = new QHBoxLayout;
+    headLine->addWidget(LabelPartNo);
+    headLine->addSpacing(12);
+    headLine->addWidget(LabelTypeCode);
+    headLine->addWidget(LabelStar);
+    headLine->addStretch(1);
+    headLine->addWidget(LabelStar3);
+    sub->addLayout(headLine, 0, 0, 1, 6);
+    sub->addWidget(LabelDESCRIPTION, 1, 0, 1, 6);
+    sub->addWidget(PanelOutdatedProducts, 2, 0, 1, 6);
+
+    // Quantity and length boxes.
+    auto* qtyLine = new QHBoxLayout;
+    LabelQuantity = MakeLabel("LabelQuantity", PanelSub);
+    EditNo = new QLineEdit(PanelSub);
+    EditNo->setObjectName(QStringLiteral("EditNo"));
+    EditNo->setMaximumWidth(70);
+    qtyLine->addWidget(LabelQuantity);
+    qtyLine->addWidget(EditNo);
+    Panel_XLength = new QFrame(PanelSub);
+    Panel_XLength->setObjectName(QStringLiteral("Panel_XLength"));
+    auto* xLayout = new QHBoxLayout(Panel_XLength);
+    xLayout->setContentsMargins(12, 0, 0, 0);
+    Label_X = MakeLabel("Label_X", Panel_XLength);
+    Edit_X = new QLineEdit(Panel_XLength);
+    Edit_X->setObjectName(QStringLiteral("Edit_X"));
+    Edit_X->setMaxLength(4);
+    Edit_X->setMaximumWidth(60);
+    Edit_X->installEventFilter(this);
+    LabelX2 = MakeLabel("LabelX2", Panel_XLength);
+    xLayout->addWidget(Label_X);
+    xLayout->addWidget(Edit_X);
+    xLayout->addWidget(LabelX2);
+    qtyLine->addWidget(Panel_XLength);
+    qtyLine->addStretch(1);
+    sub->addLayout(qtyLine, 3, 0, 1, 6);
+    sub->setRowStretch(4, 1);
+
+    // The search input.
+    auto* inputLine = new QHBoxLayout;
+    LabelSearch = MakeLabel("LabelSearch", PanelSub);
+    EditID1 = new QLineEdit(PanelSub);
+    EditID1->setObjectName(QStringLiteral("EditID1"));
+    EditID1->setClearButtonEnabled(true);
+    QFont inputFont = EditID1->font();
+    inputFont.setPointSize(inputFont.pointSize() + 2);
+    EditID1->setFont(inputFont);
+    EditID1->installEventFilter(this);
+    EditID2 = new QLineEdit(PanelSub);
+    EditID2->setObjectName(QStringLiteral("EditID2"));
+    EditID2->setFont(inputFont);
+    EditID2->installEventFilter(this);
+    RightButton = new QToolButton(PanelSub);
+    RightButton->setObjectName(QStringLiteral("RightButton"));
+    RightButton->setText(QStringLiteral("🔎"));
+    LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
+    LanguageCB = new QComboBox(PanelSub);
+    LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
+    LanguageCB->setMaxVisibleItems(40);
+    inputLine->addWidget(LabelSearch);
+    inputLine->addWidget(EditID1, 3);
+    inputLine->addWidget(EditID2, 2);
+    inputLine->addWidget(RightButton);
+    inputLine->addSpacing(16);
+    inputLine->addWidget(LabelLanguage);
+    inputLine->addWidget(LanguageCB, 1);
+    sub->addLayout(inputLine, 5, 0, 1, 6);
+
+    connect(EditID1, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_state.InputEdited(InputBox::EditID1, text);
+        SetTextIfChanged(EditID1, m_state.Inputs().EditID1);
+    });
+    connect(EditID2, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_state.InputEdited(InputBox::EditID2, text);
+        SetTextIfChanged(EditID2, m_state.Inputs().EditID2);
+    });
+    connect(Edit_X, &QLineEdit::textEdited, this,
+        [this](const QString& text) { m_state.InputEdited(InputBox::Edit_X, text); });
+    connect(LanguageCB, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (!m_rendering && position >= 0)
+            m_state.ApplyLanguage(position);
+    });
+
+    // The product list.
+    ProductList = new QTreeView(m_splitRight);
+    ProductList->setObjectName(QStringLiteral("ProductList"));
+    m_listModel = new ProductListModel(m_state, this);
+    ProductList->setModel(m_listModel);
+    ProductList->setItemDelegate(new ProductListDelegate(m_state, *m_listModel, ProductList));
+    ProductList->setRootIsDecorated(false);
+    ProductList->setUniformRowHeights(true);
+    ProductList->setAllColumnsShowFocus(true);
+    ProductList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ProductList->setAlternatingRowColors(false);
+    ProductList->header()->setSectionsMovable(true);
+    ProductList->header()->setSectionsClickable(true);
+    ProductList->header()->setSortIndicatorShown(true);
+    ProductList->header()->setStretchLastSection(false);
+    ProductList->header()->setSortIndicator(1, Qt::AscendingOrder);
+    for (int c = 5; c <= 13; ++c)
+        ProductList->setColumnHidden(c, true); // additional-information columns: none loaded
+    ProductList->header()->setSectionResizeMode(14, QHeaderView::Fixed);
+    ProductList->installEventFilter(this);
+    connect(ProductList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_state.ListHeaderClicked(column);
+        ProductList->header()->setSortIndicator(
+            column, m_state.List().SortOrder() == SortDirection::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    connect(ProductList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (!m_rendering && current.isValid())
+                m_state.ListRowActivated(m_listModel->RowAt(current.row()));
+        });
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, [this] {
+        // A reset replaces the selection model's state: the core's focus is shown again.
+        SyncListFocus();
+    });
+    connect(m_listModel, &ProductListModel::FocusChanged, this, &MainForm::SyncListFocus);
+
+    m_splitRight->addWidget(PanelSub);
+    m_splitRight->addWidget(ProductList);
+    m_splitRight->setStretchFactor(1, 1);
+    m_splitMain->addWidget(ProductTree);
+    m_splitMain->addWidget(right);
+    m_splitMain->setStretchFactor(1, 1);
+
+    // Counter and zoom.
+    auto* bottom = new QHBoxLayout;
+    NoOfItemsInProductList = MakeLabel("NoOfItemsInProductList", central);
+    ButtonZoomMinus = new QToolButton(central);
+    ButtonZoomMinus->setObjectName(QStringLiteral("ButtonZoomMinus"));
+    ButtonZoomMinus->setText(QStringLiteral("−"));
+    ButtonZoomPlus = new QToolButton(central);
+    ButtonZoomPlus->setObjectName(QStringLiteral("ButtonZoomPlus"));
+    ButtonZoomPlus->setText(QStringLiteral("+"));
+    TrackBarZoom = new QSlider(Qt::Horizontal, central);
+    TrackBarZoom->setObjectName(QStringLiteral("TrackBarZoom"));
+    TrackBarZoom->setRange(ZoomMinimum, ZoomMaximum);
+    TrackBarZoom->setMaximumWidth(140);
+    LabelZoom = MakeLabel("LabelZoom", central);
+    LabelZoom->setMinimumWidth(44);
+    bottom->addWidget(NoOfItemsInProductList);
+    bottom->addStretch(1);
+    bottom->addWidget(ButtonZoomMinus);
+    bottom->addWidget(TrackBarZoom);
+    bottom->addWidget(ButtonZoomPlus);
+    bottom->addWidget(LabelZoom);
+    centralLayout->addLayout(bottom);
+    connect(TrackBarZoom, &QSlider::valueChanged, this, [this](int value) {
+        if (!m_rendering)
+            m_state.SetZoom(value);
+    });
+    connect(ButtonZoomMinus, &QToolButton::clicked, this, [this] { m_state.SetZoom(m_state.Zoom().Position - 1); });
+    connect(ButtonZoomPlus, &QToolButton::clicked, this, [this] { m_state.SetZoom(m_state.Zoom().Position + 1); });
+
+    setCentralWidget(central);
+    setTabOrder(EditID1, EditID2);
+}
+
+bool MainForm::RunFirstActivation()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ran = m_state.FirstActivation();
+    QGuiApplication::restoreOverrideCursor();
+    if (!ran)
+        return false;
+    RestoreLayout();
+    SyncTreeFocus();
+    SyncListFocus();
+    EditID1->setFocus();
+    EditID1->end(false);
+    Q_EMIT FirstActivationDone();
+    return true;
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { RunFirstActivation(); });
+    QMainWindow::changeEvent(event);
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Platforms without window activation (offscreen) start the first activation on showing.
+    QTimer::singleShot(0, this, [this] { RunFirstActivation(); });
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    if (m_state.StartupCompleted()) {
+        SaveLayout();
+        m_state.Close();
+    }
+    event->accept();
+}
+
+void MainForm::RestoreLayout()
+{
+    const AppPreferences& p = m_state.Preferences();
+    m_rendering = true;
+    // Position inside the work area of the nearest screen.
+    QRect frame(p.WindowPositionLeft, p.WindowPositionTop, p.WindowWidth, p.WindowHeight);
+    if (QScreen* screen = QGuiApplication::screenAt(frame.center()) ? QGuiApplication::screenAt(frame.center())
+                                                                    : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        if (frame.right() > area.right())
+            frame.moveRight(area.right());
+        if (frame.bottom() > area.bottom())
+            frame.moveBottom(area.bottom());
+        if (frame.left() < area.left())
+            frame.moveLeft(area.left());
+        if (frame.top() < area.top())
+            frame.moveTop(area.top());
+    }
+    move(frame.topLeft());
+    resize(frame.size());
+    m_splitMain->setSizes({p.TreeWidth, std::max(100, p.WindowWidth - p.TreeWidth)});
+    const int subTop = p.EffectivePanelSubTop(0);
+    m_splitRight->setSizes({subTop, std::max(100, p.WindowHeight - subTop)});
+    QHeaderView* header = ProductList->header();
+    for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
+        header->resizeSection(c, c == 0 ? std::clamp(p.ColWidth[c], 6, 16) : p.ColWidth[c]);
+    header->resizeSection(14, 24);
+    // Column order: by stored position; column 14 at position 1.
+    QList<int> byPosition(ProductColumnCount);
+    for (int c = 0; c < ProductColumnCount && c < p.ColPos.size(); ++c)
+        byPosition[std::clamp(p.ColPos[c], 0, ProductColumnCount - 1)] = c;
+    for (int position = 0; position < ProductColumnCount; ++position) {
+        const int column = byPosition[position];
+        const int from = header->visualIndex(column);
+        if (from != position)
+            header->moveSection(from, position);
+    }
+    m_rendering = false;
+}
+
+void MainForm::SaveLayout()
+{
+    AppPreferences& p = m_state.Preferences();
+    const QRect g = geometry();
+    p.WindowPositionLeft = g.left();
+    p.WindowPositionTop = g.top();
+    p.WindowWidth = g.width();
+    p.WindowHeight = g.height();
+    const QList<int> mainSizes = m_splitMain->sizes();
+    if (mainSizes.size() == 2)
+        p.TreeWidth = mainSizes[0];
+    const QList<int> rightSizes = m_splitRight->sizes();
+    if (rightSizes.size() == 2)
+        p.PanelSubTop = std::max(PanelSubTopMinimum, rightSizes[0]);
+    QHeaderView* header = ProductList->header();
+    for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
+        p.ColWidth[c] = header->sectionSize(c);
+    p.ColPos.resize(ProductColumnCount);
+    for (int c = 0; c < ProductColumnCount; ++c)
+        p.ColPos[c] = header->visualIndex(c);
+    p.ColPos = NormaliseColumnPositions(p.ColPos);
+}
+
+void MainForm::Render(ViewChanges changes)
+{
+    if (changes & ViewChange::Language)
+        RenderLanguage();
+    if (changes & ViewChange::Zoom)
+        RenderZoom();
+    if (changes & ViewChange::Inputs)
+        RenderInputs();
+    if (changes & ViewChange::Detail)
+        RenderDetail();
+}
+
+void MainForm::RenderInputs()
+{
+    const SearchInputs& in = m_state.Inputs();
+    SetTextIfChanged(EditID1, in.EditID1);
+    SetTextIfChanged(EditID2, in.EditID2);
+    SetTextIfChanged(Edit_X, in.Edit_X);
+    EditID2->setVisible(in.EditID2Visible);
+    LabelX2->setText(in.LabelX2);
+}
+
+void MainForm::RenderDetail()
+{
+    const DetailView& d = m_state.Detail();
+    LabelPartNo->setText(d.LabelPartNo);
+    LabelTypeCode->setText(d.LabelTypeCode);
+    LabelDESCRIPTION->setText(d.LabelDESCRIPTION);
+    SetTextIfChanged(EditNo, d.EditNo);
+    SetBackground(EditNo, d.EditNoColour);
+    SetBackground(PanelSub, d.PanelColour);
+    SetBackground(EditID1, d.InputBoxColour);
+    SetBackground(EditID2, d.InputBoxColour);
+    Panel_XLength->setVisible(d.Panel_XLengthVisible);
+    Label_X->setText(d.Label_X);
+    LabelStar->setVisible(d.LabelStarVisible);
+    LabelStar3->setVisible(d.LabelStar3Visible);
+    PanelOutdatedProducts->setVisible(d.PanelOutdatedProductsVisible);
+    PanelOutdatedProducts->setText(d.PanelOutdatedProductsCaption);
+    if (d.PanelOutdatedProductsColour.isValid()) {
+        QPalette p = PanelOutdatedProducts->palette();
+        p.setColor(QPalette::Window, d.PanelOutdatedProductsColour);
+        p.setColor(QPalette::WindowText, d.PanelOutdatedProductsFontColour);
+        PanelOutdatedProducts->setPalette(p);
+    }
+    EditNo->setEnabled(d.HasProduct);
+    NoOfItemsInProductList->setText(d.NoOfItemsInProductList);
+    setWindowTitle(d.WindowTitle);
+    QApplication::setApplicationDisplayName(QString());
+}
+
+void MainForm::RenderLanguage()
+{
+    const MainFormCaptions& c = m_state.Captions();
+    m_rendering = true;
+    if (LanguageCB->count() != c.LanguageNames.size()) {
+        LanguageCB->clear();
+        LanguageCB->addItems(c.LanguageNames);
+    }
+    LanguageCB->setCurrentIndex(m_state.LanguagePosition());
+    m_rendering = false;
+    LabelLanguage->setText(c.LabelLanguage);
+    LabelSearch->setText(c.LabelSearch);
+    LabelQuantity->setText(c.LabelQuantity);
+    m_listModel->CaptionsChanged();
+    const Qt::LayoutDirection direction = m_state.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (layoutDirection() != direction)
+        setLayoutDirection(direction);
+}
+
+void MainForm::RenderZoom()
+{
+    const ZoomState& z = m_state.Zoom();
+    m_rendering = true;
+    TrackBarZoom->setValue(z.Position);
+    m_rendering = false;
+    LabelZoom->setText(z.LabelZoom);
+    QFont listFont = ProductList->font();
+    listFont.setPointSize(z.ListFontSize);
+    QFont treeFont = ProductTree->font();
+    treeFont.setPointSize(z.TreeFontSize);
+    const int rowHeight = ZoomRowHeight(QFontMetrics(treeFont).height());
+    m_listModel->SetRowHeight(rowHeight);
+    ProductList->setFont(listFont);
+    ProductList->header()->setFont(listFont);
+    ProductTree->setFont(treeFont);
+    m_treeModel->SetFontSize(z.TreeFontSize, rowHeight);
+    ProductList->doItemsLayout();
+}
+
+void MainForm::SyncListFocus()
+{
+    const RowId row = m_state.List().FocusedRow();
+    const int modelRow = m_listModel->ModelRow(row);
+    m_rendering = true;
+    if (modelRow >= 0) {
+        const QModelIndex index = m_listModel->index(modelRow, 1);
+        ProductList->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ProductList->scrollTo(
+            index, m_scrollRow == row ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+    } else {
+        ProductList->selectionModel()->clearSelection();
+    }
+    m_scrollRow = NoRow;
+    m_rendering = false;
+}
+
+void MainForm::ScrollRowToCentre(RowId row)
+{
+    // The list may be in the middle of a change: the row is scrolled to once the view has it.
+    m_scrollRow = row;
+}
+
+void MainForm::FocusListControl()
+{
+    ProductList->setFocus();
+}
+
+void MainForm::SyncTreeFocus()
+{
+    const class ProductTree& tree = m_state.Tree();
+    m_rendering = true;
+    const TreeNodeIndex focused = tree.FocusedNode();
+    const QModelIndex index = m_treeModel->IndexOf(focused);
+    if (index.isValid()) {
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ProductTree->expand(p);
+        ProductTree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        ProductTree->scrollTo(index);
+    }
+    m_rendering = false;
+}
+
+bool MainForm::EditKeyPress(QLineEdit* edit, QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        ProductList->setFocus();
+        return true;
+    case Qt::Key_Tab:
+        if (m_state.Detail().HasProduct) {
+            EditNo->setFocus();
+            EditNo->selectAll();
+        } else {
+            ProductList->setFocus();
+        }
+        return true;
+    case Qt::Key_Escape:
+        edit->selectAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((watched == EditID1 || watched == EditID2) && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress)
+            return EditKeyPress(static_cast<QLineEdit*>(watched), key);
+        if (key->isAutoRepeat())
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_state.EditKeyUp(EditKey::Return);
+            break;
+        case Qt::Key_Control:
+            m_state.EditKeyUp(EditKey::Control);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Tab:
+        case Qt::Key_Escape:
+        case Qt::Key_Shift:
+            break;
+        default:
+            m_state.EditKeyUp(EditKey::Other);
+            break;
+        }
+        return false;
+    }
+    if (watched == Edit_X && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            m_state.EditKeyUp(EditKey::Other);
+            return true;
+        }
+    }
+    if (watched == ProductList && type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab) {
+            EditID1->setFocus();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() <= 126
+            && m_state.List().SelectedCount() <= 1 && !(key->modifiers() & Qt::ControlModifier)) {
+            // A character typed in the list starts a new input; the key release there searches.
+            m_state.InputEdited(InputBox::EditID1, text);
+            SetTextIfChanged(EditID1, m_state.Inputs().EditID1);
+            EditID1->setFocus();
+            EditID1->end(false);
+            return true;
+        }
+    }
+    if (watched == ProductTree && type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex current = ProductTree->currentIndex();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            ProductTree->expand(current);
+        if (current.isValid() && key->key() != Qt::Key_Tab)
+            m_state.TreeNodeActivated(m_treeModel->NodeAt(current));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace pardex

@@ -1,14 +1,93 @@
 #pragma once
 
+#include "app/MainFormState.h"
+
 #include <QMainWindow>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QSplitter;
+class QToolButton;
+class QTreeView;
 
 namespace pardex {
 
-// The main window. It renders the state held by the core and forwards user events to it.
-class MainForm : public QMainWindow {
+class ProductListModel;
+class ProductTreeModel;
+
+// The main window. It renders the state held by MainFormState and forwards user events to it.
+class MainForm : public QMainWindow, private MainFormView {
     Q_OBJECT
 public:
-    explicit MainForm(QWidget* parent = nullptr);
+    // Runs the create handler; throws CatalogueError when the catalogue cannot be read.
+    explicit MainForm(StartupOptions options, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    MainFormState& State() { return m_state; }
+    // The first activation (also started by the first show); true when it ran now.
+    bool RunFirstActivation();
+
+Q_SIGNALS:
+    void FirstActivationDone();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWidgets();
+    void Render(ViewChanges changes) override;
+    void ScrollRowToCentre(RowId row) override;
+    void FocusListControl() override;
+    void RenderInputs();
+    void RenderDetail();
+    void RenderLanguage();
+    void RenderZoom();
+    void RestoreLayout();
+    void SaveLayout();
+    void SyncListFocus();
+    void SyncTreeFocus();
+    bool EditKeyPress(QLineEdit* edit, QKeyEvent* event);
+
+    MainFormState m_state;
+    ProductListModel* m_listModel = nullptr;
+    ProductTreeModel* m_treeModel = nullptr;
+    bool m_rendering = false;
+    RowId m_scrollRow = NoRow; // to be centred at the next focus update
+
+    QSplitter* m_splitMain = nullptr; // tree | right side
+    QSplitter* m_splitRight = nullptr; // upper panel / list
+    QTreeView* ProductTree = nullptr;
+    QTreeView* ProductList = nullptr;
+    QFrame* PanelSub = nullptr; // upper panel: detail area and input
+    QLabel* LabelPartNo = nullptr;
+    QLabel* LabelTypeCode = nullptr;
+    QLabel* LabelDESCRIPTION = nullptr;
+    QLabel* LabelStar = nullptr;
+    QLabel* LabelStar3 = nullptr;
+    QLabel* LabelQuantity = nullptr;
+    QLineEdit* EditNo = nullptr;
+    QFrame* Panel_XLength = nullptr;
+    QLabel* Label_X = nullptr;
+    QLineEdit* Edit_X = nullptr;
+    QLabel* LabelX2 = nullptr;
+    QLabel* PanelOutdatedProducts = nullptr;
+    QLabel* LabelSearch = nullptr;
+    QLineEdit* EditID1 = nullptr;
+    QLineEdit* EditID2 = nullptr;
+    QToolButton* RightButton = nullptr;
+    QLabel* LabelLanguage = nullptr;
+    QComboBox* LanguageCB = nullptr;
+    QLabel* NoOfItemsInProductList = nullptr;
+    QToolButton* ButtonZoomMinus = nullptr;
+    QToolButton* ButtonZoomPlus = nullptr;
+    QSlider* TrackBarZoom = nullptr;
+    QLabel* LabelZoom = nullptr;
 };
 
-}  // namespace pardex
+} // namespace pardex

@@ -1,18 +1,129 @@
 #include "app/ui/MainForm.h"
+#include "app/AppFixture.h"
+#include "app/PreferenceStore.h"
+#include "catalogue/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 
 namespace pardex {
 namespace {
 
-TEST(MainForm, OpensTitledPardex)
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::WriteAppFixtureCatalogue(m_dir.filePath(QStringLiteral("catalogue"))));
+        PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")))
+            ->WritePreference(QStringLiteral("ProductRange"), 2); // all four products
+    }
+
+    std::unique_ptr<MainForm> Open()
+    {
+        StartupOptions options;
+        options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
+        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        auto form = std::make_unique<MainForm>(std::move(options));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->State().StartupCompleted(); }, 20000));
+        return form;
+    }
+    template <typename T> static T* Child(QWidget& form, const char* name)
+    {
+        T* child = form.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static QString Text(QWidget& form, const char* name) { return Child<QLabel>(form, name)->text(); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(MainFormTest, TypeSwitchLanguageCloseAndRestart)
 {
-    MainForm form;
-    form.show();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pardex"));
-    EXPECT_EQ(form.objectName(), QStringLiteral("MainForm"));
-    EXPECT_TRUE(form.isVisible());
+    QString partNo;
+    QString typeCode;
+    {
+        auto form = Open();
+        EXPECT_EQ(Text(*form, "LabelPartNo"), QStringLiteral("8100554"));
+        auto* edit = Child<QLineEdit>(*form, "EditID1");
+        EXPECT_EQ(edit->text(), QStringLiteral("LMWP-GF-10-10-K-A"));
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("1634"));
+        partNo = Text(*form, "LabelPartNo");
+        EXPECT_EQ(partNo, QStringLiteral("163489"));
+        auto* list = Child<QTreeView>(*form, "ProductList");
+        const QModelIndex current = list->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(current.siblingAtColumn(2).data().toString(), partNo);
+        typeCode = Text(*form, "LabelTypeCode");
+        EXPECT_EQ(current.siblingAtColumn(1).data().toString(), typeCode);
+
+        // Lower-case typing becomes upper case; a type code is found as well.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("kvra"));
+        EXPECT_EQ(edit->text(), QStringLiteral("KVRA"));
+        EXPECT_EQ(Text(*form, "LabelTypeCode"), QStringLiteral("KVRA-32-100-KXVA-N3"));
+
+        // A type code with a length: the length box appears with the length.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("PLM-32-120-KXV-A"));
+        EXPECT_EQ(Text(*form, "LabelPartNo"), QStringLiteral("9997"));
+        EXPECT_EQ(Text(*form, "LabelTypeCode"), QStringLiteral("PLM-32-120-KXV-A"));
+        EXPECT_TRUE(Child<QWidget>(*form, "Panel_XLength")->isVisibleTo(form.get()));
+        EXPECT_EQ(Child<QLineEdit>(*form, "Edit_X")->text(), QStringLiteral("120"));
+
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("KVRA"));
+        partNo = Text(*form, "LabelPartNo");
+
+        auto* language = Child<QComboBox>(*form, "LanguageCB");
+        const QString englishCaption = list->model()->headerData(3, Qt::Horizontal).toString();
+        language->setCurrentIndex(LanguagePosition::Arabic);
+        EXPECT_EQ(form->layoutDirection(), Qt::RightToLeft);
+        language->setCurrentIndex(LanguagePosition::German);
+        EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);
+        EXPECT_NE(list->model()->headerData(3, Qt::Horizontal).toString(), englishCaption);
+        EXPECT_EQ(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("L4:43"));
+        form->resize(900, 700);
+        form->close();
+    }
+    auto form = Open();
+    EXPECT_EQ(Text(*form, "LabelPartNo"), partNo);
+    EXPECT_EQ(Child<QLineEdit>(*form, "EditID1")->text(), QStringLiteral("KVRA"));
+    EXPECT_EQ(Child<QComboBox>(*form, "LanguageCB")->currentIndex(), LanguagePosition::German);
+    EXPECT_EQ(form->size(), QSize(900, 700));
 }
 
-}  // namespace
-}  // namespace pardex
+TEST_F(MainFormTest, ArrowKeysMoveTheFocusedRowAndTheDetail)
+{
+    auto form = Open();
+    auto* list = Child<QTreeView>(*form, "ProductList");
+    auto* edit = Child<QLineEdit>(*form, "EditID1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Down); // focus moves to the list
+    const QString before = Text(*form, "LabelPartNo");
+    QTest::keyClick(list, Qt::Key_Down);
+    const QString after = Text(*form, "LabelPartNo");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(list->currentIndex().siblingAtColumn(2).data().toString(), after);
+    EXPECT_EQ(edit->text(), Text(*form, "LabelTypeCode"));
+}
+
+} // namespace
+} // namespace pardex

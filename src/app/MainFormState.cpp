@@ -1,0 +1,373 @@
+#include "app/MainFormState.h"
+
+#include "app/PreferenceStore.h"
+#include "app/SiteSettings.h"
+#include "app/StartupReport.h"
+#include "app/Version.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/Language.h"
+#include "catalogue/ProgramStrings.h"
+#include "platform/UserIdentity.h"
+#include "platform/WindowsLanguage.h"
+#include "search/TextOps.h"
+
+#include <QRandomGenerator>
+
+namespace pardex {
+
+namespace {
+
+// Program-string lines of the main window's captions.
+constexpr int LineLanguage = 12;
+constexpr int LineSearch = 13;
+constexpr int LinePartNo = 14;
+constexpr int LineQuantity = 15;
+constexpr int LineDesignation = 43;
+constexpr int LineType = 44;
+constexpr int LinePU = 144;
+
+// A type code of a customer search-key row, "id1 | id2", goes into both ID boxes.
+void PutTypeCodeIntoInputs(const QString& typeCode, SearchInputs& inputs)
+{
+    const qsizetype bar = typeCode.indexOf(QStringLiteral(" | "));
+    if (bar >= 0) {
+        inputs.EditID1 = typeCode.first(bar);
+        inputs.EditID2 = typeCode.sliced(bar + 3);
+    } else {
+        inputs.EditID1 = typeCode;
+        inputs.EditID2.clear();
+    }
+}
+
+} // namespace
+
+MainFormState::MainFormState()
+    : m_search(m_list, m_inputs, m_filters)
+{
+    m_search.SetEvents(this);
+}
+
+MainFormState::~MainFormState() = default;
+
+void MainFormState::Phase(const char* name)
+{
+    if (m_report)
+        m_report->EndPhase(QString::fromLatin1(name));
+}
+
+void MainFormState::Create(StartupOptions options)
+{
+    m_report = options.Report;
+
+    // Temporary folder, online state, first-activation flag.
+    m_tempFolder = DefaultTempFolder();
+    m_online = true; // the reachability check of the site host belongs to the web client
+    m_firstActivationPending = true;
+
+    // Step 1 of the catalogue: the part-number columns and the program strings.
+    m_source = OpenTableSource(options.CatalogueDir);
+    CatalogueLoadOptions loadOptions = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
+    m_programFolder = WithTrailingSeparator(options.ProgramFolder);
+    m_userDataFolder
+        = options.UserDataFolder.isEmpty() ? DefaultUserDataFolder() : WithTrailingSeparator(options.UserDataFolder);
+    loadOptions.ProgramFolder = m_programFolder;
+    loadOptions.UserDataFolder = m_userDataFolder;
+    const CatalogueLoader loader(*m_source, loadOptions);
+    loader.LoadStep1(m_catalogue);
+    Phase("catalogue-step1");
+
+    // InternalUser and the command-line switches.
+    m_switches = ParseCommandLineSwitches(options.Arguments);
+    m_internalUser
+        = IsInternalUser(UserIdentity::Current().UserDomain, SiteSettings::Current().MakerDomain, m_switches);
+
+    // Preferences.
+    m_store = options.Store ? std::move(options.Store) : PreferenceStore::OpenUserStore();
+    m_languageAbbreviation = UserWindowsLanguageAbbreviation();
+    PreferenceFacts facts;
+    facts.InternalUser = m_internalUser;
+    facts.UnitedStatesEnglishLocale = DefaultsToUnitedStatesRange(m_languageAbbreviation);
+    m_prefs = ReadAppPreferences(*m_store, facts);
+
+    // Folders and AdditionalSettings.txt.
+    m_customerDataFolder = m_programFolder;
+    m_additional = ApplyAdditionalSettings(m_programFolder, m_customerDataFolder);
+    m_customerDataFolder = m_additional.CustomerDataFolder;
+
+    // Languages, client identity and the initial language.
+    m_installationId = InstallationId(*m_store, [] { return QRandomGenerator::global()->generate(); });
+    m_clientIdentity = ClientIdentity(ProgramVersion(), m_languageAbbreviation, m_installationId);
+    m_language = std::make_unique<LanguageState>(ProgramStrings::FromCatalogue(m_catalogue));
+    m_language->SetForceHttps(m_prefs.ForceHTTPS);
+    LanguagePreferences languagePrefs;
+    languagePrefs.OverwriteLanguage = m_prefs.OverwriteLanguage2018_03;
+    languagePrefs.OverwriteLanguageIndex = m_prefs.OverwriteLanguageIndex;
+    const int position = DefaultLanguageIndex(languagePrefs, m_languageAbbreviation);
+    // Descriptions and tree names follow a language switch once the model exists.
+    m_language->AddLanguageObserver([this](const LanguageState& language) {
+        if (!m_modelBuilt)
+            return;
+        TranslateDescriptions(m_list, m_catalogue, language.ProductStringBlock());
+        RenameTreeNodes(m_tree, m_catalogue, language.ProductStringBlock(),
+            language.ProgramString(ProgramStringLine::PhasedOutProducts));
+    });
+    m_language->ApplyLanguage(position);
+    UpdateCaptions();
+    m_zoom = pardex::SetZoom(m_prefs.ZoomFactor);
+    Phase("create");
+}
+
+bool MainFormState::FirstActivation()
+{
+    if (!m_firstActivationPending)
+        return false;
+    m_firstActivationPending = false;
+
+    // Step 2 of the catalogue: archives, the other tables, the permitted lengths.
+    CatalogueLoadOptions loadOptions = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
+    loadOptions.ProgramFolder = m_programFolder;
+    loadOptions.UserDataFolder = m_userDataFolder;
+    const CatalogueLoader loader(*m_source, loadOptions);
+    loader.LoadStep2(m_catalogue);
+    Phase("catalogue-step2");
+
+    // The product model in the start-up language's block and region.
+    ProductModelSettings modelSettings;
+    modelSettings.ProductStringBlock = m_language->ProductStringBlock();
+    modelSettings.RegionIndex = RegionIndexForLanguage(m_language->Position());
+    modelSettings.Range = ProductRangeFromSetting(m_prefs.ProductRange);
+    modelSettings.OutdatedProductsEnabled = m_prefs.OutdatedProducts;
+    BuildProductModel(m_catalogue, modelSettings, m_customerData, m_list);
+    m_modelBuilt = true;
+    m_filters.ShownRowCount = m_list.TopLevelCount();
+    Phase("model");
+
+    StartupSearch();
+    // A first start (no stored input) shows the type code of the product it shows.
+    if (m_inputs.EditID1.isEmpty() && m_list.FocusedRow() != NoRow)
+        m_inputs.EditID1 = m_list.Record(m_list.FocusedRow()).TypeCode;
+    Phase("startup-search");
+
+    // The product tree; its first node is selected without filtering the list.
+    ProductTreeSettings treeSettings;
+    treeSettings.ProductStringBlock = m_language->ProductStringBlock();
+    treeSettings.PhasedOutName = m_language->ProgramString(ProgramStringLine::PhasedOutProducts);
+    treeSettings.OutdatedProductsEnabled = m_prefs.OutdatedProducts;
+    BuildProductTree(m_catalogue, treeSettings, m_customerData, m_tree);
+    TreeFollowsFocusedRow(m_list, m_tree, m_filters);
+    if (m_tree.FocusedNode() == NoTreeNode && m_tree.NodeCount() > 0)
+        m_tree.SetFocusedNode(m_tree.DisplayOrder().front());
+    Phase("tree");
+
+    ShowSelectedProduct(false);
+    m_startupCompleted = true;
+    Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout);
+    return true;
+}
+
+void MainFormState::StartupSearch()
+{
+    m_inputs.EditID1 = m_prefs.LastID1;
+    m_inputs.EditID2 = m_prefs.LastID2;
+    m_inputs.Edit_X = m_prefs.LastX;
+    const bool found = !m_prefs.LastPartNo.isEmpty() && m_search.FindInProductList(m_prefs.LastPartNo, false, false);
+    if (!found) {
+        m_search.FindInProductList(QStringLiteral("8100554"), false, false);
+        m_inputs.EditID1 = QStringLiteral("LMWP-GF-10-10-K-A");
+    }
+}
+
+void MainFormState::Close()
+{
+    if (!m_startupCompleted)
+        return; // a start-up that did not complete never overwrites the stored preferences
+    m_prefs.LastID1 = m_inputs.EditID1;
+    m_prefs.LastID2 = m_inputs.EditID2;
+    m_prefs.LastX = m_inputs.Edit_X;
+    m_prefs.LastPartNo = m_detail.LabelPartNo;
+    m_prefs.ZoomFactor = m_zoom.Position;
+    if (m_languageChanged) {
+        // The language picked in the language box is the start-up language of the next run.
+        m_prefs.OverwriteLanguage2018_03 = true;
+        m_prefs.OverwriteLanguageIndex = m_language->Position();
+    }
+    WriteAppPreferences(*m_store, m_prefs);
+    m_store->Sync();
+}
+
+void MainFormState::InputEdited(InputBox box, const QString& text)
+{
+    switch (box) {
+    case InputBox::EditID1:
+        m_inputs.EditID1 = text.toUpper();
+        break;
+    case InputBox::EditID2:
+        m_inputs.EditID2 = text.toUpper();
+        break;
+    case InputBox::Edit_X:
+        m_inputs.Edit_X = text.left(4);
+        break;
+    }
+}
+
+void MainFormState::EditKeyUp(EditKey key)
+{
+    if (!m_modelBuilt)
+        return;
+    switch (key) {
+    case EditKey::Control:
+        return;
+    case EditKey::Return:
+        if (m_inputs.SearchDeferred)
+            LiveSearch();
+        return;
+    case EditKey::Other: {
+        const QString t = m_inputs.EditID1.toUpper();
+        if (t.size() >= 2 && t[0] == u'C' && t[1].isDigit()) {
+            m_inputs.SearchDeferred = true; // the beginning of an order number: Return searches
+            return;
+        }
+        LiveSearch();
+        return;
+    }
+    }
+}
+
+// The one entry point of the live search from the input boxes.
+void MainFormState::LiveSearch()
+{
+    const QString t = m_inputs.EditID1;
+    bool found = m_search.FindInProductList(t, false, false);
+    if (!found && m_search.Matchcode())
+        found = m_search.FindInProductList(CompactForm(t), false, false);
+    if (!found) {
+        // A whole type code with a length typed in ("PLM-32-120-KXV-A") names the template row
+        // "PLM-32-    -KXV-A": the whole-text search with its length pass finds it while the user
+        // keeps typing (the keyboard focus stays in the input box).
+        m_keepInputFocus = true;
+        found = m_search.FindInProductList(t, true, false);
+        m_keepInputFocus = false;
+    }
+    ShowSelectedProduct(false);
+}
+
+void MainFormState::ListRowActivated(RowId row)
+{
+    if (!m_list.IsRow(row))
+        return;
+    ProductListUpdate update(m_list);
+    m_list.ClearSelection();
+    m_list.SetFocusedRow(row);
+    m_list.SetSelected(row, true);
+    const ProductRecord& r = m_list.Record(row);
+    if (!r.IsGroupHeader) {
+        PutTypeCodeIntoInputs(r.TypeCode, m_inputs);
+        ShowSelectedProduct(false);
+    }
+    ListFocusChanged();
+}
+
+void MainFormState::ListHeaderClicked(int column)
+{
+    if (column < 0 || column >= ProductColumnCount)
+        return;
+    const ProductColumn c = ProductColumn(column);
+    SortDirection direction = SortDirection::Ascending;
+    if (m_list.SortColumn() == c && m_list.SortOrder() == SortDirection::Ascending)
+        direction = SortDirection::Descending;
+    m_list.SetSortColumn(c, direction);
+    if (m_list.FocusedRow() != NoRow)
+        ScrollRowToCentre(m_list.FocusedRow());
+}
+
+void MainFormState::TreeNodeActivated(TreeNodeIndex node)
+{
+    if (!m_tree.IsNode(node))
+        return;
+    m_inputs.BtnAppDepot.Visible = false;
+    m_tree.SetFocusedNode(node);
+    pardex::ApplyTreeSelection(m_list, m_tree, m_filters, m_inputs, nullptr, true, *this);
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+bool MainFormState::ApplyLanguage(int position)
+{
+    if (!m_language || position == m_language->Position())
+        return false;
+    if (!m_language->ApplyLanguage(position))
+        return false;
+    m_languageChanged = true;
+    UpdateCaptions();
+    if (m_modelBuilt)
+        ShowSelectedProduct(false);
+    Render(ViewChange::Language | ViewChange::Detail);
+    return true;
+}
+
+void MainFormState::SetZoom(int position)
+{
+    m_zoom = pardex::SetZoom(position);
+    m_prefs.ZoomFactor = m_zoom.Position;
+    Render(ViewChange::Zoom);
+}
+
+RowPaintContext MainFormState::PaintContext() const
+{
+    RowPaintContext context;
+    context.SearchKeys = m_customerData.SearchKeys();
+    context.Additional = m_customerData.AdditionalProductData();
+    return context;
+}
+
+void MainFormState::UpdateCaptions()
+{
+    const LanguageState& l = *m_language;
+    m_captions.LanguageNames = l.Strings().LanguageNames();
+    m_captions.LabelLanguage = l.ProgramString(LineLanguage);
+    m_captions.LabelSearch = l.ProgramString(LineSearch);
+    m_captions.LabelPartNoCaption = l.ProgramString(LinePartNo);
+    m_captions.LabelQuantity = l.ProgramString(LineQuantity);
+    m_captions.ColumnCaptions[0] = QStringLiteral("★");
+    m_captions.ColumnCaptions[1] = l.ProgramString(LineType);
+    m_captions.ColumnCaptions[2] = l.ProgramString(LinePartNo);
+    m_captions.ColumnCaptions[3] = l.ProgramString(LineDesignation);
+    m_captions.ColumnCaptions[4] = l.ProgramString(LinePU);
+}
+
+void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
+{
+    Q_UNUSED(fromCustomerNumberBox);
+    DetailContext context;
+    context.StrokeLabel = m_language->Values().StrokeLabel;
+    context.OutdatedCaption = m_language->ProgramString(ProgramStringLine::PhasedOutProducts);
+    if (!m_additional.CaptionSuffix.isEmpty())
+        context.TitleSuffix = u' ' + m_additional.CaptionSuffix;
+    context.ShownRowCount = m_filters.ShownRowCount;
+    pardex::ShowSelectedProduct(m_list, m_catalogue, context, m_inputs, m_detail);
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::ListFocusChanged()
+{
+    TreeFollowsFocusedRow(m_list, m_tree, m_filters);
+}
+
+void MainFormState::FocusListControl()
+{
+    if (m_view && !m_keepInputFocus)
+        m_view->FocusListControl();
+}
+
+void MainFormState::ScrollRowToCentre(RowId row)
+{
+    if (m_view)
+        m_view->ScrollRowToCentre(row);
+}
+
+void MainFormState::Render(ViewChanges changes)
+{
+    if (m_view)
+        m_view->Render(changes);
+}
+
+} // namespace pardex

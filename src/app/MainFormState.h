@@ -1,0 +1,194 @@
+#pragma once
+// The main window's core: everything the window shows, as plain data, and every operation on it.
+// It carries the create handler and the once-only first activation in their orders, the close
+// handler, the language switch, the search input, the list and tree events and the zoom. The
+// widgets of src/app/ui render this state and forward user events; they decide nothing.
+
+#include "app/AdditionalSettings.h"
+#include "app/AppPreferences.h"
+#include "app/Environment.h"
+#include "app/PreferenceStore.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CustomerDataSource.h"
+#include "catalogue/LanguageState.h"
+#include "catalogue/ProductList.h"
+#include "catalogue/ProductModel.h"
+#include "catalogue/ProductTree.h"
+#include "catalogue/TableSource.h"
+#include "detail/DetailView.h"
+#include "search/ProductSearch.h"
+#include "search/ResultList.h"
+#include "search/SearchState.h"
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace pardex {
+
+class StartupReport;
+
+// How the program was started.
+struct StartupOptions {
+    QStringList Arguments; // the command line (switches "S", "N", "1" ... "9")
+    QString CatalogueDir; // "--catalogue-dir"; empty: PARDEX_CATALOGUE_DIR, else the embedded catalogue
+    QString ProgramFolder; // folder of the executable
+    QString UserDataFolder; // empty: DefaultUserDataFolder()
+    // The preference store; null: the store of the current user.
+    std::unique_ptr<PreferenceStore> Store;
+    StartupReport* Report = nullptr; // phase timing for --startup-report; not owned
+};
+
+// The captions of the main window in the current language.
+struct MainFormCaptions {
+    QStringList LanguageNames; // entries of LanguageCB
+    QString LabelLanguage; // "Language"
+    QString LabelSearch; // "Search"
+    QString LabelPartNoCaption; // "Part no."
+    QString LabelQuantity; // "Quantity"
+    QString ColumnCaptions[5]; // columns 0-4: "★", "Type", "PartNo", "Description", "PU"
+};
+
+// What changed in the state, for the view to render.
+enum class ViewChange : unsigned {
+    Inputs = 0x01, // EditID1, EditID2, Edit_X and their visibility
+    Detail = 0x02, // the detail area, the counter, the window title
+    Language = 0x04, // captions and reading order
+    Zoom = 0x08,
+    Layout = 0x10, // geometry, panel sizes, columns (start-up only)
+};
+Q_DECLARE_FLAGS(ViewChanges, ViewChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ViewChanges)
+
+// The view of the main window, told what to render.
+class MainFormView {
+public:
+    virtual ~MainFormView() = default;
+    virtual void Render(ViewChanges changes) = 0;
+    virtual void ScrollRowToCentre(RowId row) { Q_UNUSED(row); }
+    virtual void FocusListControl() { }
+};
+
+// The keys of the input boxes that the search distinguishes.
+enum class EditKey { Return, Control, Other };
+
+// The input boxes the view forwards edits of.
+enum class InputBox { EditID1, EditID2, Edit_X };
+
+class MainFormState : private ProductSearchEvents, private TreeSelectionEvents {
+public:
+    MainFormState();
+    ~MainFormState() override;
+    MainFormState(const MainFormState&) = delete;
+    MainFormState& operator=(const MainFormState&) = delete;
+
+    void SetView(MainFormView* view) { m_view = view; }
+
+    // --- Life cycle ---------------------------------------------------------------------------
+    // The create handler: folders, switches, InternalUser, preferences, AdditionalSettings.txt,
+    // catalogue step 1 (part numbers and program strings), the language. Throws CatalogueError
+    // when the catalogue cannot be read.
+    void Create(StartupOptions options);
+    // The first activation: catalogue step 2, the product model, the last search, the product
+    // tree and the details of the focused product. Runs once; later calls return false.
+    bool FirstActivation();
+    // The close handler: writes the preferences, but only after a completed start-up.
+    void Close();
+    bool StartupCompleted() const { return m_startupCompleted; }
+
+    // --- Events -------------------------------------------------------------------------------
+    // The text of an input box changed (EditID1 and EditID2 take upper-case input).
+    void InputEdited(InputBox box, const QString& text);
+    // A key was released in EditID1 or EditID2: the live search.
+    void EditKeyUp(EditKey key);
+    // A click or a cursor move in the list made row the single selected, focused row.
+    void ListRowActivated(RowId row);
+    // A click on a column header: sort by it; a second click on the same column reverses.
+    void ListHeaderClicked(int column);
+    // A click or a key in the tree focused node.
+    void TreeNodeActivated(TreeNodeIndex node);
+    // The language box's change handler.
+    bool ApplyLanguage(int position);
+    // The zoom slider; the stored "ZoomFactor" follows.
+    void SetZoom(int position);
+
+    // --- State --------------------------------------------------------------------------------
+    const Catalogue& CatalogueData() const { return m_catalogue; }
+    ProductList& List() { return m_list; }
+    ProductTree& Tree() { return m_tree; }
+    const SearchInputs& Inputs() const { return m_inputs; }
+    const ListFilters& Filters() const { return m_filters; }
+    const DetailView& Detail() const { return m_detail; }
+    const ZoomState& Zoom() const { return m_zoom; }
+    const MainFormCaptions& Captions() const { return m_captions; }
+    const LanguageState& Language() const { return *m_language; }
+    int LanguagePosition() const { return m_language ? m_language->Position() : -1; }
+    bool RightToLeft() const { return m_language && m_language->RightToLeft(); }
+    RowPaintContext PaintContext() const;
+    // The preferences read at start-up; the view puts the layout values it owns here before Close.
+    AppPreferences& Preferences() { return m_prefs; }
+    PreferenceStore& Store() { return *m_store; }
+
+    // Environment facts.
+    const QString& ProgramFolder() const { return m_programFolder; }
+    const QString& CustomerDataFolder() const { return m_customerDataFolder; }
+    const QString& UserDataFolder() const { return m_userDataFolder; }
+    const QString& TempFolder() const { return m_tempFolder; }
+    bool InternalUser() const { return m_internalUser; }
+    bool Online() const { return m_online; }
+    const CommandLineSwitches& Switches() const { return m_switches; }
+    const QString& InstallationIdValue() const { return m_installationId; }
+    const QString& ClientIdentityValue() const { return m_clientIdentity; }
+    const AdditionalSettings& Additional() const { return m_additional; }
+    // The main window caption: "Pardex", or the product title while a product is shown.
+    QString WindowTitle() const { return m_detail.WindowTitle; }
+
+private:
+    // ProductSearchEvents
+    void ShowSelectedProduct(bool fromCustomerNumberBox) override;
+    void ListFocusChanged() override;
+    void FocusListControl() override;
+    void ScrollRowToCentre(RowId row) override;
+    // TreeSelectionEvents
+    void ShowSelectedProduct() override { ShowSelectedProduct(false); }
+
+    void LiveSearch();
+    void StartupSearch();
+    void UpdateCaptions();
+    void Render(ViewChanges changes);
+    void Phase(const char* name);
+
+    MainFormView* m_view = nullptr;
+    StartupReport* m_report = nullptr;
+    std::unique_ptr<PreferenceStore> m_store;
+    std::unique_ptr<TableSource> m_source;
+    AppPreferences m_prefs;
+    CommandLineSwitches m_switches;
+    AdditionalSettings m_additional;
+    QString m_programFolder, m_customerDataFolder, m_userDataFolder, m_tempFolder;
+    QString m_installationId, m_clientIdentity, m_languageAbbreviation;
+    bool m_internalUser = false;
+    bool m_online = false;
+    bool m_firstActivationPending = false;
+    bool m_startupCompleted = false;
+    bool m_modelBuilt = false;
+    bool m_languageChanged = false;
+    bool m_keepInputFocus = false; // a search from the input boxes leaves the keyboard focus there
+
+    Catalogue m_catalogue;
+    std::unique_ptr<LanguageState> m_language;
+    EmptyCustomerData m_customerData;
+    ProductList m_list;
+    ProductTree m_tree;
+    SearchInputs m_inputs;
+    ListFilters m_filters;
+    ProductSearch m_search;
+    DetailView m_detail;
+    ZoomState m_zoom;
+    MainFormCaptions m_captions;
+};
+
+} // namespace pardex

@@ -1,0 +1,295 @@
+#include "search/ResultList.h"
+
+#include "catalogue/CustomerDataSource.h"
+#include "search/TextOps.h"
+
+#include <algorithm>
+
+namespace pardex {
+
+namespace {
+
+bool IsLengthKind(const QString& kind)
+{
+    return kind == u"X" || kind == u"L" || kind == u"R";
+}
+
+// Painting rule of the customer search keys: a key with the row's part number whose first ID
+// field is empty, or the row is neither "F" nor "X", or the row's type code is the key's ID text.
+bool HasMatchingCustomerKey(const ProductRecord& r, const CustomerSearchKeys* keys)
+{
+    if (!keys)
+        return false;
+    for (const AddSearchKey& key : keys->Keys) {
+        if (key.PartNo != r.PartNo)
+            continue;
+        if (key.Id1.isEmpty() || (r.OrderKind != u"F" && r.OrderKind != u"X") || r.TypeCode == key.IdText())
+            return true;
+    }
+    return false;
+}
+
+// Key filter: a key with the row's part number whose first ID field is empty or equals its type code.
+bool HasCustomerKeyForFilter(const ProductRecord& r, const CustomerSearchKeys* keys)
+{
+    if (!keys)
+        return false;
+    return std::any_of(keys->Keys.begin(), keys->Keys.end(), [&](const AddSearchKey& key) {
+        return key.PartNo == r.PartNo && (key.Id1.isEmpty() || key.IdText() == r.TypeCode);
+    });
+}
+
+const AdditionalProductGroup* GroupOf(const ProductRecord& r, const AdditionalProducts* additional)
+{
+    if (!additional)
+        return nullptr;
+    const int g = r.TreePath[0] - 8999;
+    if (g < 1 || g > 10)
+        return nullptr;
+    return &additional->Groups[size_t(g - 1)];
+}
+
+} // namespace
+
+QColor CellBackground(const ProductRecord& r, int column, const RowPaintContext& context)
+{
+    QColor background;
+    const QString& kind = r.OrderKind;
+    if (kind == u"O")
+        background = RowColours::OutdatedBackground;
+    if (kind == u"F")
+        background = RowColours::Configurable;
+    if (IsLengthKind(kind))
+        background = RowColours::LengthConfigured;
+    if (r.RowClass == u"A")
+        background = RowColours::CoreRange;
+    bool customerBackground = false;
+    if (context.SearchKeys && HasMatchingCustomerKey(r, context.SearchKeys)) {
+        background = context.SearchKeys->BackColour;
+        customerBackground = true;
+    }
+    const AdditionalProductGroup* group = kind == u"A" ? GroupOf(r, context.Additional) : nullptr;
+    if (group)
+        background = r.DescCode.isEmpty() ? group->FontColour : group->BackColour;
+    if (r.IsGroupHeader)
+        background = RowColours::GroupHeader;
+
+    if (column != 0)
+        return background;
+
+    // Column 0 is the row's colour marker.
+    if (kind == u"A")
+        return group ? group->BackColour : background;
+    if (kind == u"O")
+        return RowColours::OutdatedMarker;
+    if (kind == u"F")
+        return RowColours::MarkerConfigurable;
+    if (IsLengthKind(kind))
+        return RowColours::MarkerLength;
+    if (kind == u"T" && context.SearchKeys)
+        return context.SearchKeys->Colour;
+    if (r.RowClass == u"A")
+        return RowColours::MarkerCoreRange;
+    if (r.IsGroupHeader)
+        return RowColours::MarkerGroupHeader;
+    if (customerBackground)
+        return context.SearchKeys->Colour;
+    return RowColours::MarkerOrdinary;
+}
+
+QString CellText(const ProductRecord& r, int column, const RowPaintContext& context)
+{
+    switch (column) {
+    case 1:
+        return r.TypeCode;
+    case 2: {
+        if (r.PartNo.startsWith(u'-')) {
+            if (const AdditionalProductGroup* group = GroupOf(r, context.Additional))
+                return group->Name;
+        }
+        const CustomerSearchKeys* keys = context.SearchKeys;
+        if (keys && keys->ShowFastType && r.OrderKind != u"T") {
+            for (const AddSearchKey& key : keys->Keys)
+                if (key.Id1 == r.TypeCode)
+                    return key.SearchKey;
+        }
+        return r.PartNo;
+    }
+    case 3:
+        return r.Description;
+    case 4:
+        return r.PackingUnit;
+    default:
+        if (column >= 5 && column <= 13 && !r.IsGroupHeader)
+            return r.AddInfo[column - 5];
+        return {};
+    }
+}
+
+bool CellRightAligned(int column)
+{
+    return column == 2 || column == 4;
+}
+
+bool CellHasCoreRangeStar(const ProductRecord& r, int column)
+{
+    return column == 1 && r.RowClass == u"A";
+}
+
+bool AnyFilterActive(const ListFilters& f)
+{
+    if (f.BtnFilterCoreRange || f.BtnFilterByAddSearchKey)
+        return true;
+    if (std::any_of(f.BtnFilterProductList.begin(), f.BtnFilterProductList.end(), [](bool b) { return b; }))
+        return true;
+    for (int i = 0; i < TextFilterCount; ++i)
+        if (f.Filter(TextFilterId(i)).On)
+            return true;
+    return false;
+}
+
+bool RowPasses(const ProductRecord& r, const ListFilters& f, const CustomerSearchKeys* keys)
+{
+    if (f.FilterByType.On && !WildcardMatch(r.TypeCode, f.FilterByType.Text))
+        return false;
+    if (f.FilterByDesignation.On && !WildcardMatch(r.Description.toUpper(), f.FilterByDesignation.Text))
+        return false;
+    for (int i = 0; i < AddInfoFilterCount; ++i) {
+        const TextFilter& filter = f.FilterAddInfo[size_t(i)];
+        if (filter.On && !WildcardMatch(r.AddInfo[i].toUpper(), filter.Text))
+            return false;
+    }
+    if (f.BtnFilterCoreRange && r.RowClass != u"A")
+        return false;
+    for (int i = 0; i < ProductFilterCount; ++i)
+        if (f.BtnFilterProductList[size_t(i)] && !r.InFilter[size_t(i)])
+            return false;
+    if (f.BtnFilterByAddSearchKey && !HasCustomerKeyForFilter(r, keys))
+        return false;
+    return true;
+}
+
+void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filters, SearchInputs& inputs,
+    const CustomerSearchKeys* keys, bool copyTypeToInput, TreeSelectionEvents& events)
+{
+    const TreeNodeIndex node = tree.FocusedNode();
+    if (node == NoTreeNode)
+        return;
+    const qint32 k = tree.Node(node).NodeId;
+    const std::vector<RowId>& rows = list.TopLevelRows();
+    qsizetype shown = 0;
+    ProductListUpdate update(list);
+
+    if (k == 0) {
+        tree.CollapseAll();
+        filters.TreeFilterActive = false;
+        const bool active = AnyFilterActive(filters);
+        RowId first = NoRow;
+        for (RowId row : rows) {
+            const bool visible = !active || RowPasses(list.Record(row), filters, keys);
+            list.SetVisible(row, visible);
+            if (visible) {
+                ++shown;
+                if (first == NoRow)
+                    first = row;
+            }
+        }
+        if (active && first != NoRow)
+            events.ScrollRowToCentre(first);
+        filters.ShownRowCount = shown;
+        return;
+    }
+
+    if (k == 8500) {
+        for (RowId row : rows) {
+            const bool visible = HasMatchingCustomerKey(list.Record(row), keys);
+            list.SetVisible(row, visible);
+            shown += visible;
+        }
+    } else if (k >= 8501 && k <= 8509) {
+        for (RowId row : rows) {
+            const bool visible = list.Record(row).InFilter[size_t(k - 8501)];
+            list.SetVisible(row, visible);
+            shown += visible;
+        }
+    } else {
+        // The node numbers of the selected node and every node below it.
+        std::vector<qint32> ids;
+        for (TreeNodeIndex n : tree.Subtree(node))
+            ids.push_back(tree.Node(n).NodeId);
+        std::sort(ids.begin(), ids.end());
+        const bool active = AnyFilterActive(filters);
+        for (RowId row : rows) {
+            const ProductRecord& r = list.Record(row);
+            bool visible = std::any_of(r.TreePath.begin(), r.TreePath.end(),
+                [&](qint16 id) { return id != 0 && std::binary_search(ids.begin(), ids.end(), qint32(id)); });
+            if (visible && active)
+                visible = RowPasses(r, filters, keys);
+            list.SetVisible(row, visible);
+            shown += visible;
+        }
+    }
+
+    if (list.RowCount() > 0) {
+        filters.TreeFilterActive = true;
+        list.ClearSelection();
+        RowId focused = list.FocusedRow();
+        if (focused == NoRow || !list.IsShown(focused)) {
+            focused = NoRow;
+            for (RowId row : rows)
+                if (list.IsVisible(row)) {
+                    focused = row;
+                    break;
+                }
+            list.SetFocusedRow(focused);
+        }
+        if (focused != NoRow) {
+            list.SetSelected(focused, true);
+            events.ScrollRowToCentre(focused);
+            if (copyTypeToInput)
+                inputs.EditID1 = list.Record(focused).TypeCode;
+        }
+        filters.ShownRowCount = shown;
+        events.ShowSelectedProduct();
+        return;
+    }
+    filters.ShownRowCount = shown;
+}
+
+void TreeFollowsFocusedRow(const ProductList& list, ProductTree& tree, const ListFilters& filters)
+{
+    if (filters.TreeFilterActive)
+        return;
+    const RowId row = list.FocusedRow();
+    if (row == NoRow)
+        return;
+    const qint16 level1 = list.Record(row).TreePath[0];
+    if (level1 <= 0)
+        return;
+    const TreeNodeIndex node = tree.FindTreeNode(level1);
+    if (node == NoTreeNode || node == tree.FocusedNode())
+        return;
+    tree.BeginUpdate();
+    tree.CollapseAll();
+    for (TreeNodeIndex p = tree.Parent(node); p != NoTreeNode; p = tree.Parent(p))
+        tree.SetExpanded(p, true);
+    tree.SetFocusedNode(node);
+    tree.EndUpdate();
+}
+
+ZoomState SetZoom(int position)
+{
+    ZoomState z;
+    z.Position = std::clamp(position, ZoomMinimum, ZoomMaximum);
+    z.ListFontSize = z.Position;
+    z.TreeFontSize = z.Position - 1;
+    z.LabelZoom = QString::number(z.Position * 100 / 12) + u'%';
+    return z;
+}
+
+int ZoomRowHeight(int treeFontCharacterHeight)
+{
+    return int(1.125 * treeFontCharacterHeight + 0.5);
+}
+
+} // namespace pardex
