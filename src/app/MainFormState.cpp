@@ -43,8 +43,9 @@ void PutTypeCodeIntoInputs(const QString& typeCode, SearchInputs& inputs)
 
 MainFormState::MainFormState()
     : m_search(m_list, m_inputs, m_filters)
+    , m_driver(m_search, m_catalogue)
 {
-    m_search.SetEvents(this);
+    m_driver.SetEvents(this);
 }
 
 MainFormState::~MainFormState() = default;
@@ -142,7 +143,15 @@ bool MainFormState::FirstActivation()
     m_filters.ShownRowCount = m_list.TopLevelCount();
     Phase("model");
 
-    StartupSearch();
+    m_search.SetMatchcode(m_prefs.Matchcode);
+    m_driver.SetOnline(m_online);
+    m_driver.SetLiveIdSearch(m_prefs.LiveIDSearch);
+    LastSearch last;
+    last.ID1 = m_prefs.LastID1;
+    last.ID2 = m_prefs.LastID2;
+    last.X = m_prefs.LastX;
+    last.PartNo = m_prefs.LastPartNo;
+    m_driver.StartupSearch(last);
     // A first start (no stored input) shows the type code of the product it shows.
     if (m_inputs.EditID1.isEmpty() && m_list.FocusedRow() != NoRow)
         m_inputs.EditID1 = m_list.Record(m_list.FocusedRow()).TypeCode;
@@ -163,18 +172,6 @@ bool MainFormState::FirstActivation()
     m_startupCompleted = true;
     Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout);
     return true;
-}
-
-void MainFormState::StartupSearch()
-{
-    m_inputs.EditID1 = m_prefs.LastID1;
-    m_inputs.EditID2 = m_prefs.LastID2;
-    m_inputs.Edit_X = m_prefs.LastX;
-    const bool found = !m_prefs.LastPartNo.isEmpty() && m_search.FindInProductList(m_prefs.LastPartNo, false, false);
-    if (!found) {
-        m_search.FindInProductList(QStringLiteral("8100554"), false, false);
-        m_inputs.EditID1 = QStringLiteral("LMWP-GF-10-10-K-A");
-    }
 }
 
 void MainFormState::Close()
@@ -210,44 +207,78 @@ void MainFormState::InputEdited(InputBox box, const QString& text)
     }
 }
 
-void MainFormState::EditKeyUp(EditKey key)
+void MainFormState::EditKeyUp(InputKey key)
 {
     if (!m_modelBuilt)
         return;
-    switch (key) {
-    case EditKey::Control:
-        return;
-    case EditKey::Return:
-        if (m_inputs.SearchDeferred)
-            LiveSearch();
-        return;
-    case EditKey::Other: {
-        const QString t = m_inputs.EditID1.toUpper();
-        if (t.size() >= 2 && t[0] == u'C' && t[1].isDigit()) {
-            m_inputs.SearchDeferred = true; // the beginning of an order number: Return searches
-            return;
-        }
-        LiveSearch();
-        return;
-    }
-    }
+    m_driver.EditKeyUp(key);
+    // After the live search of the driver (key table of the input boxes): a whole type code with
+    // a length.
+    if (key == InputKey::Other && !m_inputs.SearchDeferred && m_list.FocusedRow() == NoRow)
+        SearchWholeTypeCode();
+    Render(ViewChange::Inputs);
 }
 
-// The one entry point of the live search from the input boxes.
-void MainFormState::LiveSearch()
+void MainFormState::EditKeyDown(InputKey key)
+{
+    m_driver.EditKeyDown(key, m_detail.HasProduct);
+}
+
+bool MainFormState::ResultListKeyPress(QChar character)
+{
+    const bool taken = m_driver.ResultListKeyPress(character);
+    if (taken)
+        Render(ViewChange::Inputs);
+    return taken;
+}
+
+void MainFormState::ResultListKeyDown(InputKey key)
+{
+    m_driver.ResultListKeyDown(key);
+}
+
+void MainFormState::EditXKeyPress(InputKey key)
+{
+    if (!m_modelBuilt)
+        return;
+    m_driver.EditXKeyPress(key);
+    Render(ViewChange::Inputs);
+}
+
+void MainFormState::EditXKeyUp()
+{
+    if (!m_modelBuilt)
+        return;
+    m_driver.EditXKeyUp();
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::LengthEdited(const QString& typeCode)
+{
+    m_detail.LabelTypeCode = typeCode;
+}
+
+void MainFormState::SelectAllInputText()
+{
+    if (m_view)
+        m_view->SelectAllInputText();
+}
+
+// A whole type code with a length typed in ("PLM-32-120-KXV-A") names the template row
+// "PLM-32-    -KXV-A", which the live search (prefixes only) cannot find: the whole-text search
+// with its length pass finds it while the user keeps typing; the keyboard focus stays in the box.
+void MainFormState::SearchWholeTypeCode()
 {
     const QString t = m_inputs.EditID1;
-    bool found = m_search.FindInProductList(t, false, false);
-    if (!found && m_search.Matchcode())
-        found = m_search.FindInProductList(CompactForm(t), false, false);
-    if (!found) {
-        // A whole type code with a length typed in ("PLM-32-120-KXV-A") names the template row
-        // "PLM-32-    -KXV-A": the whole-text search with its length pass finds it while the user
-        // keeps typing (the keyboard focus stays in the input box).
-        m_keepInputFocus = true;
-        found = m_search.FindInProductList(t, true, false);
-        m_keepInputFocus = false;
-    }
+    if (t.isEmpty())
+        return;
+    m_keepInputFocus = true;
+    const bool found = m_search.FindInProductList(t, true, false);
+    m_keepInputFocus = false;
+    if (!found)
+        return;
+    // The whole-text search refreshed the detail view; the list shows every row again.
+    m_filters.ShownRowCount = m_list.TopLevelCount();
     ShowSelectedProduct(false);
 }
 
@@ -350,6 +381,12 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
 void MainFormState::ListFocusChanged()
 {
     TreeFollowsFocusedRow(m_list, m_tree, m_filters);
+}
+
+void MainFormState::MoveFocus(FocusTarget target)
+{
+    if (m_view && !m_keepInputFocus)
+        m_view->MoveFocus(target);
 }
 
 void MainFormState::FocusListControl()

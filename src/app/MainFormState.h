@@ -18,6 +18,7 @@
 #include "detail/DetailView.h"
 #include "search/ProductSearch.h"
 #include "search/ResultList.h"
+#include "search/SearchDriver.h"
 #include "search/SearchState.h"
 
 #include <QFlags>
@@ -70,15 +71,16 @@ public:
     virtual void Render(ViewChanges changes) = 0;
     virtual void ScrollRowToCentre(RowId row) { Q_UNUSED(row); }
     virtual void FocusListControl() { }
+    // The search sends the keyboard focus elsewhere (the quantity box, EditID1, Edit_X).
+    virtual void MoveFocus(FocusTarget target) { Q_UNUSED(target); }
+    // The whole text of the input box that has the focus is selected.
+    virtual void SelectAllInputText() { }
 };
-
-// The keys of the input boxes that the search distinguishes.
-enum class EditKey { Return, Control, Other };
 
 // The input boxes the view forwards edits of.
 enum class InputBox { EditID1, EditID2, Edit_X };
 
-class MainFormState : private ProductSearchEvents, private TreeSelectionEvents {
+class MainFormState : private SearchDriverEvents, private TreeSelectionEvents {
 public:
     MainFormState();
     ~MainFormState() override;
@@ -102,8 +104,15 @@ public:
     // --- Events -------------------------------------------------------------------------------
     // The text of an input box changed (EditID1 and EditID2 take upper-case input).
     void InputEdited(InputBox box, const QString& text);
-    // A key was released in EditID1 or EditID2: the live search.
-    void EditKeyUp(EditKey key);
+    // The keys of the input boxes and the list, passed on to the search driver's key table.
+    // A key released in EditID1 or EditID2 runs the live search.
+    void EditKeyUp(InputKey key);
+    void EditKeyDown(InputKey key);
+    // A printable character typed in the list starts a new input; true when it was taken.
+    bool ResultListKeyPress(QChar character);
+    void ResultListKeyDown(InputKey key);
+    void EditXKeyPress(InputKey key);
+    void EditXKeyUp();
     // A click or a cursor move in the list made row the single selected, focused row.
     void ListRowActivated(RowId row);
     // A click on a column header: sort by it; a second click on the same column reverses.
@@ -147,16 +156,18 @@ public:
     QString WindowTitle() const { return m_detail.WindowTitle; }
 
 private:
-    // ProductSearchEvents
+    // SearchDriverEvents
     void ShowSelectedProduct(bool fromCustomerNumberBox) override;
+    void MoveFocus(FocusTarget target) override;
+    void SelectAllInputText() override;
+    void LengthEdited(const QString& typeCode) override;
     void ListFocusChanged() override;
     void FocusListControl() override;
     void ScrollRowToCentre(RowId row) override;
     // TreeSelectionEvents
     void ShowSelectedProduct() override { ShowSelectedProduct(false); }
 
-    void LiveSearch();
-    void StartupSearch();
+    void SearchWholeTypeCode();
     void UpdateCaptions();
     void Render(ViewChanges changes);
     void Phase(const char* name);
@@ -186,6 +197,7 @@ private:
     SearchInputs m_inputs;
     ListFilters m_filters;
     ProductSearch m_search;
+    SearchDriver m_driver;
     DetailView m_detail;
     ZoomState m_zoom;
     MainFormCaptions m_captions;

@@ -189,7 +189,11 @@ int main(int argc, char** argv)
                     edit->del();
                     TypeText(edit, options.ScreenshotSearch);
                 }
-                QApplication::processEvents();
+                // Let the window system deliver the final geometry and the layouts settle.
+                QElapsedTimer settle;
+                settle.start();
+                while (settle.elapsed() < 400)
+                    QApplication::processEvents(QEventLoop::AllEvents, 50);
                 const bool saved = window->grab().save(options.Screenshot, "PNG");
                 if (!saved)
                     std::fprintf(stderr, "pardex: cannot write %s\n", qPrintable(options.Screenshot));

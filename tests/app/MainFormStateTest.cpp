@@ -43,7 +43,7 @@ protected:
         for (const QChar c : text) {
             typed += c;
             state.InputEdited(InputBox::EditID1, typed);
-            state.EditKeyUp(EditKey::Other);
+            state.EditKeyUp(InputKey::Other);
         }
     }
 
@@ -105,10 +105,10 @@ TEST_F(MainFormStateTest, OrderNumberBeginningDefersTheSearchUntilReturn)
     Type(*state, QStringLiteral("C"));
     const RowId before = state->List().FocusedRow();
     state->InputEdited(InputBox::EditID1, QStringLiteral("C1"));
-    state->EditKeyUp(EditKey::Other);
+    state->EditKeyUp(InputKey::Other);
     EXPECT_TRUE(state->Inputs().SearchDeferred);
     EXPECT_EQ(state->List().FocusedRow(), before);
-    state->EditKeyUp(EditKey::Return);
+    state->EditKeyUp(InputKey::Return);
     EXPECT_FALSE(state->Inputs().SearchDeferred);
 }
 

@@ -11,10 +11,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -87,6 +90,20 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text)
         edit->setText(text);
         edit->setCursorPosition(std::min<int>(cursor, text.size()));
     }
+}
+
+// A magnifying glass, drawn so that it shows without an emoji font.
+QIcon MagnifierIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x37, 0x37, 0x37), 3.5));
+    p.drawEllipse(QRectF(5, 5, 16, 16));
+    p.setPen(QPen(QColor(0x37, 0x37, 0x37), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 20), QPointF(27, 27));
+    return QIcon(pixmap);
 }
 
 QLabel* MakeLabel(const char* name, QWidget* parent)
@@ -246,6 +263,8 @@ void MainForm::BuildWidgets()
     RightButton = new QToolButton(PanelSub);
     RightButton->setObjectName(QStringLiteral("RightButton"));
     RightButton->setText(QStringLiteral("🔎"));
+    RightButton->setIcon(MagnifierIcon()); // the caption's glyph is missing from many fonts
+    RightButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
@@ -263,6 +282,7 @@ void MainForm::BuildWidgets()
         m_state.InputEdited(InputBox::EditID1, text);
         SetTextIfChanged(EditID1, m_state.Inputs().EditID1);
     });
+    EditID1->setFocusPolicy(Qt::StrongFocus);
     connect(EditID2, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_state.InputEdited(InputBox::EditID2, text);
         SetTextIfChanged(EditID2, m_state.Inputs().EditID2);
@@ -294,6 +314,7 @@ void MainForm::BuildWidgets()
         ProductList->setColumnHidden(c, true); // additional-information columns: none loaded
     ProductList->header()->setSectionResizeMode(14, QHeaderView::Fixed);
     ProductList->installEventFilter(this);
+    ProductList->viewport()->installEventFilter(this);
     connect(ProductList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_state.ListHeaderClicked(column);
         ProductList->header()->setSortIndicator(
@@ -586,27 +607,53 @@ void MainForm::SyncTreeFocus()
     m_rendering = false;
 }
 
-bool MainForm::EditKeyPress(QLineEdit* edit, QKeyEvent* event)
+InputKey MainForm::KeyOf(const QKeyEvent* event)
 {
     switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return InputKey::Return;
     case Qt::Key_Up:
+        return InputKey::Up;
     case Qt::Key_Down:
-        ProductList->setFocus();
-        return true;
+        return InputKey::Down;
     case Qt::Key_Tab:
-        if (m_state.Detail().HasProduct) {
-            EditNo->setFocus();
-            EditNo->selectAll();
-        } else {
-            ProductList->setFocus();
-        }
-        return true;
+        return InputKey::Tab;
     case Qt::Key_Escape:
-        edit->selectAll();
-        return true;
+        return InputKey::Escape;
+    case Qt::Key_Control:
+        return InputKey::Control;
     default:
-        return false;
+        return InputKey::Other;
     }
+}
+
+void MainForm::MoveFocus(FocusTarget target)
+{
+    switch (target) {
+    case FocusTarget::ResultList:
+        ProductList->setFocus();
+        break;
+    case FocusTarget::EditID1:
+        RenderInputs();
+        EditID1->setFocus();
+        EditID1->end(false);
+        break;
+    case FocusTarget::QuantityBox:
+        EditNo->setFocus();
+        EditNo->selectAll();
+        break;
+    case FocusTarget::LengthBox:
+        if (Panel_XLength->isVisible())
+            Edit_X->setFocus();
+        break;
+    }
+}
+
+void MainForm::SelectAllInputText()
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        edit->selectAll();
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
@@ -614,53 +661,48 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((watched == EditID1 || watched == EditID2) && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::KeyPress)
-            return EditKeyPress(static_cast<QLineEdit*>(watched), key);
-        if (key->isAutoRepeat())
-            return false;
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            m_state.EditKeyUp(EditKey::Return);
-            break;
-        case Qt::Key_Control:
-            m_state.EditKeyUp(EditKey::Control);
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Tab:
-        case Qt::Key_Escape:
-        case Qt::Key_Shift:
-            break;
-        default:
-            m_state.EditKeyUp(EditKey::Other);
-            break;
+        const InputKey inputKey = KeyOf(key);
+        if (type == QEvent::KeyPress) {
+            m_state.EditKeyDown(inputKey);
+            // Up, Down, Tab and Esc belong to the key table, not to the line edit.
+            return inputKey == InputKey::Up || inputKey == InputKey::Down || inputKey == InputKey::Tab
+                || inputKey == InputKey::Escape;
         }
+        if (key->isAutoRepeat() || key->key() == Qt::Key_Shift || inputKey == InputKey::Up || inputKey == InputKey::Down
+            || inputKey == InputKey::Tab || inputKey == InputKey::Escape)
+            return false;
+        m_state.EditKeyUp(inputKey);
         return false;
     }
-    if (watched == Edit_X && type == QEvent::KeyPress) {
+    if (watched == Edit_X && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_state.EditKeyUp(EditKey::Other);
+        if (type == QEvent::KeyPress && KeyOf(key) == InputKey::Return) {
+            m_state.EditXKeyPress(InputKey::Return);
+            return true;
+        }
+        if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+            m_state.EditXKeyUp();
+        return false;
+    }
+    if (type == QEvent::Wheel && ProductList && watched == ProductList->viewport()) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // Ctrl + wheel zooms one step per notch; forward is larger.
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0)
+                m_state.SetZoom(m_state.Zoom().Position + (delta > 0 ? 1 : -1));
             return true;
         }
     }
     if (watched == ProductList && type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab) {
-            EditID1->setFocus();
+            m_state.ResultListKeyDown(InputKey::Tab);
             return true;
         }
         const QString text = key->text();
-        if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() <= 126
-            && m_state.List().SelectedCount() <= 1 && !(key->modifiers() & Qt::ControlModifier)) {
-            // A character typed in the list starts a new input; the key release there searches.
-            m_state.InputEdited(InputBox::EditID1, text);
-            SetTextIfChanged(EditID1, m_state.Inputs().EditID1);
-            EditID1->setFocus();
-            EditID1->end(false);
+        if (text.size() == 1 && !(key->modifiers() & Qt::ControlModifier) && m_state.ResultListKeyPress(text[0]))
             return true;
-        }
     }
     if (watched == ProductTree && type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);

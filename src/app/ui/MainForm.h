@@ -44,6 +44,8 @@ private:
     void Render(ViewChanges changes) override;
     void ScrollRowToCentre(RowId row) override;
     void FocusListControl() override;
+    void MoveFocus(FocusTarget target) override;
+    void SelectAllInputText() override;
     void RenderInputs();
     void RenderDetail();
     void RenderLanguage();
@@ -52,7 +54,7 @@ private:
     void SaveLayout();
     void SyncListFocus();
     void SyncTreeFocus();
-    bool EditKeyPress(QLineEdit* edit, QKeyEvent* event);
+    static InputKey KeyOf(const QKeyEvent* event);
 
     MainFormState m_state;
     ProductListModel* m_listModel = nullptr;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace pardex {
@@ -100,6 +101,10 @@ TEST_F(MainFormTest, TypeSwitchLanguageCloseAndRestart)
         EXPECT_EQ(form->layoutDirection(), Qt::LeftToRight);
         EXPECT_NE(list->model()->headerData(3, Qt::Horizontal).toString(), englishCaption);
         EXPECT_EQ(list->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("L4:43"));
+        auto* zoomPlus = Child<QToolButton>(*form, "ButtonZoomPlus");
+        QTest::mouseClick(zoomPlus, Qt::LeftButton);
+        QTest::mouseClick(zoomPlus, Qt::LeftButton);
+        EXPECT_EQ(Text(*form, "LabelZoom"), QStringLiteral("116%"));
         form->resize(900, 700);
         form->close();
     }
@@ -108,6 +113,7 @@ TEST_F(MainFormTest, TypeSwitchLanguageCloseAndRestart)
     EXPECT_EQ(Child<QLineEdit>(*form, "EditID1")->text(), QStringLiteral("KVRA"));
     EXPECT_EQ(Child<QComboBox>(*form, "LanguageCB")->currentIndex(), LanguagePosition::German);
     EXPECT_EQ(form->size(), QSize(900, 700));
+    EXPECT_EQ(Text(*form, "LabelZoom"), QStringLiteral("116%"));
 }
 
 TEST_F(MainFormTest, ArrowKeysMoveTheFocusedRowAndTheDetail)
