@@ -145,7 +145,7 @@ void MainForm::BuildWidgets()
 
     m_splitMain = new QSplitter(Qt::Horizontal, central);
     m_splitMain->setObjectName(QStringLiteral("SplitterTree"));
-    centralLayout->addWidget(m_splitMain);
+    centralLayout->addWidget(m_splitMain, 1);
 
     // The product tree.
     ProductTree = new QTreeView(m_splitMain);
@@ -353,6 +353,9 @@ void MainForm::BuildWidgets()
     TrackBarZoom->setMaximumWidth(140);
     LabelZoom = MakeLabel("LabelZoom", central);
     LabelZoom->setMinimumWidth(44);
+    // Selectable labels would otherwise share the window's height with the splitter.
+    NoOfItemsInProductList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    LabelZoom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bottom->addWidget(NoOfItemsInProductList);
     bottom->addStretch(1);
     bottom->addWidget(ButtonZoomMinus);
