@@ -54,6 +54,12 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "ServiceUserEurope", s.ServiceUserEurope);
     Read(settings, "ServiceUserAmerica", s.ServiceUserAmerica);
     Read(settings, "PricingServiceUrl", s.PricingServiceUrl);
+    // link builder
+    Read(settings, "FileServerBase", s.FileServerBase);
+    Read(settings, "InternalCadBase", s.InternalCadBase);
+    Read(settings, "SalesPlatformBase", s.SalesPlatformBase);
+    Read(settings, "AppStoreBase", s.AppStoreBase);
+    Read(settings, "EplanPortalBase", s.EplanPortalBase);
     settings.endGroup();
     return s;
 }

@@ -58,6 +58,15 @@ struct SiteSettings {
     // The internal pricing service: delivery date and net price for internal users (JSON POST).
     QString PricingServiceUrl = QStringLiteral("https://pricing.orvex.example/api/deliverydate");
 
+    // ---- link builder (src/detail) ----
+    // Bases of the links that do not point into the main web site. Each ends with "/" except the
+    // sales platform and the electrical-CAD portal, whose paths are appended with a leading "/".
+    QString FileServerBase = QStringLiteral("https://files.orvex.example/");
+    QString InternalCadBase = QStringLiteral("https://cad.internal.orvex.example/");
+    QString SalesPlatformBase = QStringLiteral("https://osp.orvex.example");
+    QString AppStoreBase = QStringLiteral("https://apps.orvex.example/");
+    QString EplanPortalBase = QStringLiteral("https://dataportal.eplan.example");
+
     // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
     static SiteSettings Load(QSettings& settings);
     // The settings in force for this process (defaults until Set is called).
