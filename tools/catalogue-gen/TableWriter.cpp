@@ -1,11 +1,37 @@
 #include "TableWriter.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 namespace catgen {
 
-TableWriter::TableWriter(QString folder) : m_folder(std::move(folder))
+namespace {
+
+// Writes a build artefact: to a temporary name first and then renamed, so that no half-written
+// table ever stands under its name, but without the flush to disk of QSaveFile: the tables are
+// regenerated whenever they are missing, and the forty-odd disk flushes would double the time
+// the generator adds to a build.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString temporary = path + QStringLiteral(".part");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(temporary, file.errorString());
+        return false;
+    }
+    file.close();
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path)) {
+        *error = QStringLiteral("cannot rename %1 to %2").arg(temporary, path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TableWriter::TableWriter(QString folder)
+    : m_folder(std::move(folder))
 {
     QDir().mkpath(m_folder);
 }
@@ -35,9 +61,9 @@ void TableWriter::write(const QString& name, TableEncoding encoding, const QStri
         bytes = text.toLatin1();
         break;
     }
-    QSaveFile file(m_folder + '/' + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("cannot write table %1: %2").arg(name, file.errorString());
+    QString error;
+    if (!WriteFile(m_folder + '/' + name, bytes, &error)) {
+        m_error = error;
         return;
     }
     m_names << name;
@@ -49,13 +75,8 @@ bool TableWriter::writeQrc(const QString& qrcPath)
     for (const QString& name : m_names)
         xml += QStringLiteral("  <file alias=\"%1\">%2</file>\n").arg(name, QDir(m_folder).filePath(name));
     xml += QStringLiteral("</qresource>\n</RCC>\n");
-    QSaveFile file(qrcPath);
     const QByteArray bytes = xml.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(qrcPath, file.errorString());
-        return false;
-    }
-    return true;
+    return WriteFile(qrcPath, bytes, &m_error);
 }
 
-}  // namespace catgen
+} // namespace catgen
