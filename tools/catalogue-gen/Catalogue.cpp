@@ -78,17 +78,15 @@ void GenerateCatalogue(TableWriter& writer)
 void PrintExamples()
 {
     const Catalogue c = Build();
-    std::printf("Series (code, group, products by kind, part numbers, first type code):\n");
+    std::printf("Series (code, group, products by kind, lowest and highest part number):\n");
     for (std::size_t fi = 0; fi < c.families.size(); ++fi) {
         std::map<QString, int> kinds;
-        QString first, low, high;
+        QString low, high;
         int lowN = 0, highN = 0;
         for (const Product& p : c.products) {
             if (p.family != int(fi))
                 continue;
             ++kinds[p.kind.isEmpty() ? QStringLiteral("-") : p.kind];
-            if (first.isEmpty() || p.sortKey < 0)
-                first = p.typeCode;
             const int n = p.partNo.toInt();
             if (lowN == 0 || n < lowN)
                 lowN = n, low = p.partNo;
@@ -99,7 +97,7 @@ void PrintExamples()
         for (const auto& [kind, count] : kinds)
             k << kind + ':' + QString::number(count);
         std::printf("  %-7s %-13s %-22s %8s-%-8s\n", qPrintable(c.families[fi].code), c.families[fi].group.c_str(),
-                    qPrintable(k.join(' ')), qPrintable(low), qPrintable(high));
+            qPrintable(k.join(' ')), qPrintable(low), qPrintable(high));
     }
     std::printf("Configurable products (first of each series):\n");
     std::set<int> seen;
