@@ -56,9 +56,18 @@ public:
                 painter->fillRect(option.rect, background.value<QColor>());
             return;
         }
-        QStyledItemDelegate::paint(painter, opt, index);
         const RowId row = m_model.RowAt(index.row());
-        if (row != NoRow && CellHasCoreRangeStar(m_state.List().Record(row), index.column())) {
+        const bool star = row != NoRow && CellHasCoreRangeStar(m_state.List().Record(row), index.column());
+        if (star) {
+            // The text keeps clear of the star at the cell's end.
+            const int room = option.fontMetrics.horizontalAdvance(QStringLiteral("★")) + 4;
+            if (option.direction == Qt::RightToLeft)
+                opt.rect.setLeft(opt.rect.left() + room);
+            else
+                opt.rect.setRight(opt.rect.right() - room);
+        }
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (star) {
             painter->save();
             painter->setPen(RowColours::CoreRangeStar);
             QRect r = option.rect.adjusted(2, 0, -2, 0);
