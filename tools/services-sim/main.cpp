@@ -103,13 +103,13 @@ int main(int argc, char** argv)
                 return 2;
             }
         } else if (arg == QLatin1String("--fail") && hasValue) {
-            const QString spec = args.at(++i);
+            const QString failureArg = args.at(++i);
             sim::FailureRule rule;
-            rule.Endpoint = spec.section(QLatin1Char(':'), 1).isEmpty() ? QStringLiteral("all")
-                                                                        : spec.section(QLatin1Char(':'), 1);
-            if (!sim::ParseFailureMode(spec.section(QLatin1Char(':'), 0, 0), rule.Mode)
+            rule.Endpoint = failureArg.section(QLatin1Char(':'), 1).isEmpty() ? QStringLiteral("all")
+                                                                        : failureArg.section(QLatin1Char(':'), 1);
+            if (!sim::ParseFailureMode(failureArg.section(QLatin1Char(':'), 0, 0), rule.Mode)
                 || (rule.Endpoint != QLatin1String("all") && !sim::EndpointNames().contains(rule.Endpoint))) {
-                std::fprintf(stderr, "pardex-services-sim: bad failure \"%s\"\n", qPrintable(spec));
+                std::fprintf(stderr, "pardex-services-sim: bad failure \"%s\"\n", qPrintable(failureArg));
                 return 2;
             }
             failures.append(rule);
