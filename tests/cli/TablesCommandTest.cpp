@@ -143,5 +143,86 @@ TEST_F(TablesCommandTest, TableJson)
     EXPECT_EQ(QJsonDocument::fromJson(found.out.toUtf8()).object().value("index").toInt(), 2);
 }
 
+// The built-in demo catalogue: every table with the release's encoding and line count.
+TEST(TablesCommandBuiltIn, EveryTableWithTheReleaseCounts)
+{
+    const ProgramResult r = Cli({"tables", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray tables = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    const struct {
+        const char* name;
+        const char* encoding;
+        int lines;
+    } expected[] = {
+        {"PARTNO_", "utf-8-bom", 35561},
+        {"PARTNO_EU", "utf-8-bom", 31060},
+        {"PARTNO_US", "utf-8-bom", 34853},
+        {"ProgramStrings", "utf-8-bom", 15925},
+        {"HASACC_", "utf-8-bom", 35561},
+        {"BNN_ID", "utf-8-bom", 960},
+        {"TYPE_", "utf-8-bom", 35561},
+        {"PACKINGUNIT_", "utf-8-bom", 35561},
+        {"SORTTYPE_", "utf-8-bom", 35561},
+        {"BTN_", "utf-8-bom", 35561},
+        {"PIC_", "utf-8-bom", 35561},
+        {"SIG_", "utf-8-bom", 35561},
+        {"SYM_", "utf-8-bom", 35561},
+        {"XYNO_", "utf-8-bom", 35561},
+        {"TREENODES_", "utf-8-bom", 2328},
+        {"NodeNames", "utf-8-bom", 65184},
+        {"TreeNode1", "utf-8-bom", 35560},
+        {"TreeNode2", "utf-8-bom", 35560},
+        {"TreeNode3", "utf-8-bom", 35560},
+        {"TreeNode4", "utf-8-bom", 35560},
+        {"TreeNode5", "utf-8-bom", 35560},
+        {"PartNoDrillTemplate", "ansi", 23},
+        {"PartNoIDCodeTool", "utf-8-bom", 249},
+        {"RelDataSheet", "ansi", 8451},
+        {"OUTDATED_CAD", "utf-8-bom", 124},
+        {"PRICEUSERS", "utf-8-bom", 913},
+        {"PartNo_AppDepot", "ansi", 31},
+        {"LFP_EMEA", "ansi", 3137},
+        {"LFP_NAM", "ansi", 3821},
+        {"LFP_GCN", "ansi", 3525},
+        {"LFP_DACH", "ansi", 3137},
+        {"LFP_NAS", "ansi", 2197},
+        {"LFP_SEA", "ansi", 7316},
+        {"LFP_IN", "ansi", 1732},
+        {"LFP_SAM", "ansi", 1820},
+        {"ZweiZeiligerIDCode", "ansi", 165},
+        {"LBStartIDCode", "ansi", 102},
+        {"Strings_ET", "utf-8-bom", 961},
+        {"Strings_CA", "utf-8-bom", 961},
+        {"ProductStrings", "utf-8-bom", 24002},
+        {"OUTDATEDPRODUCTS", "utf-16le-bom", 22086},
+        {"UNITID", "utf-8-bom", 956},
+        {"VALMAX", "utf-8-bom", 956},
+        {"VALMIN", "utf-8-bom", 956},
+        {"X_PARTNO", "utf-8-bom", 956},
+    };
+    ASSERT_EQ(tables.size(), int(std::size(expected)));
+    for (int i = 0; i < tables.size(); ++i) {
+        const QJsonObject t = tables[i].toObject();
+        EXPECT_EQ(t.value("name").toString(), expected[i].name);
+        EXPECT_EQ(t.value("encoding").toString(), expected[i].encoding) << expected[i].name;
+        EXPECT_EQ(t.value("lines").toInt(), expected[i].lines) << expected[i].name;
+    }
+}
+
+// A product's columns are one look-up apart: the line of the part number, then that line elsewhere.
+TEST(TablesCommandBuiltIn, ExampleProductsCanBeLookedUp)
+{
+    const struct {
+        const char* partNo;
+        const char* typeCode;
+    } cases[] = {{"8100554", "LMWP-GF-10-10-K-A"}, {"163489", "KVRA-32-100-KXVA-N3"}};
+    for (const auto& c : cases) {
+        const ProgramResult line = Cli({"table", "PARTNO_", "--find", c.partNo});
+        ASSERT_EQ(line.exitCode, 0) << line.err.toStdString();
+        const ProgramResult type = Cli({"table", "TYPE_", "--from", line.out.trimmed(), "--count", "1"});
+        EXPECT_EQ(type.out, QString::fromLatin1(c.typeCode) + '\n') << c.partNo;
+    }
+}
+
 }  // namespace
 }  // namespace pardex::test
