@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace catgen {
 
@@ -76,7 +77,21 @@ bool TableWriter::writeQrc(const QString& qrcPath)
         xml += QStringLiteral("  <file alias=\"%1\">%2</file>\n").arg(name, QDir(m_folder).filePath(name));
     xml += QStringLiteral("</qresource>\n</RCC>\n");
     const QByteArray bytes = xml.toUtf8();
-    return WriteFile(qrcPath, bytes, &m_error);
+    if (!WriteFile(qrcPath, bytes, &m_error))
+        return false;
+    removeStaleFiles(QFileInfo(qrcPath).fileName());
+    return true;
+}
+
+// A table dropped from the catalogue, or a temporary file left by an interrupted run, would stay in
+// an existing build folder and be read by a folder-based load; only what this run wrote remains.
+void TableWriter::removeStaleFiles(const QString& keep)
+{
+    const QDir folder(m_folder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name != keep && !m_names.contains(name))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace catgen

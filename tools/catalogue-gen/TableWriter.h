@@ -20,6 +20,8 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    void removeStaleFiles(const QString& keep);
+
     QString m_folder;
     QStringList m_names;
     QString m_error;
@@ -31,4 +33,4 @@ void GenerateCatalogue(TableWriter& writer);
 // Writes the table ProgramStrings (its own source file: the texts of every language).
 void WriteProgramStrings(TableWriter& writer);
 
-}  // namespace catgen
+} // namespace catgen
