@@ -42,11 +42,18 @@ struct CustomerSearchKeys {
     QList<AddSearchKey> Keys;
 };
 
-// What the model and the tree need of product filter i (1 … 9) whose button is shown.
+// Product filter i (1 … 9) whose button is shown: its button, its tree node and whether the user
+// may change its membership.
 struct ProductFilterInfo {
-    QString DescriptionLong; // name of the filter's tree node 8,500 + i
+    QString DescriptionShort = QStringLiteral("ERROR"); // "FilterDescriptionShort": caption of button i
+    QString DescriptionLong; // "FilterDescriptionLong": name of the filter's tree node 8,500 + i
+    QString Hint; // "FilterHint": hint of button i
     bool ShowInTree = true;
-    QColor ButtonColour; // "ColorBack": the strip of node 8,509 for filter 9
+    bool AllowEdit = false; // "AllowEdit": the key dialog may add and remove part numbers
+    QColor TextColour {0xFF, 0xFF, 0x80}; // "Color": text colour of button i
+    QColor ButtonColour {0x00, 0x00, 0x00}; // "ColorBack": button i, and the strip of node 8,509 for filter 9
+    bool ShowDescriptionOnImage = false; // filter 9 only: its link label shows the hint
+    QString Link; // filter 9 only: "FilterLink", the target of its link label
 };
 
 // One additional-product line after deciphering, fields 1 … 8 as written.
@@ -70,6 +77,9 @@ struct AdditionalProductGroup {
 
 // The loaded additional-products file.
 struct AdditionalProducts {
+    // The file is enciphered for a restricted audience ("CryptedX", "DCryptedX", or an honoured
+    // "FCryptedX"): its products are left out of copies and exports.
+    bool Protected = false;
     bool OnTop = false; // "SortOnTop" exactly "1": listed before the catalogue
     bool ShowInTree = true; // the named groups get tree nodes 9,000 … 9,009
     std::array<AdditionalProductGroup, 10> Groups;

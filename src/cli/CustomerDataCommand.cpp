@@ -108,7 +108,7 @@ int RunCustomerData(const QStringList& args)
         return ExitBadInput;
     }
     CustomerData data(folder, CurrentCipherKeys());
-    data.Load();
+    data.LoadAll();
     const bool anyError = std::any_of(
         data.Reports().begin(), data.Reports().end(), [](const CustomerFileReport& r) { return !r.Error.isEmpty(); });
 

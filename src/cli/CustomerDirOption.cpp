@@ -21,7 +21,8 @@ CipherKeys CurrentCipherKeys()
 
 CustomerDirOption::CustomerDirOption()
     : m_option(QStringLiteral("customer-dir"),
-        QStringLiteral("Read the customer data files (search keys, additional information, messages) of DIR."),
+        QStringLiteral("Read the customer data files of DIR (search keys, additional information, messages, "
+                       "product filters, additional products, extra tree nodes, PartNumbers.txt)."),
         QStringLiteral("DIR"))
 {
 }

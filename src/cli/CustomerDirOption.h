@@ -1,7 +1,8 @@
 #pragma once
 // The option "--customer-dir DIR" of the commands that build the product model: the customer
-// data of that folder (search keys, additional information, messages) is read as the program
-// reads it at start-up, with the current user's keys.
+// data of that folder is read as the program reads it at start-up, with the current user's keys
+// (search keys, additional information and messages here; product filters, additional products,
+// "PartNumbers.txt" and extra tree nodes while the model is built).
 
 #include "customerdata/CustomerData.h"
 

@@ -2,9 +2,12 @@
 // names and drawing attributes.
 
 #include "catalogue/CustomerDataSource.h"
+#include "catalogue/ProductList.h"
+#include "catalogue/ProductModel.h"
 #include "catalogue/ProductTree.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
 
 #include <QJsonArray>
@@ -87,6 +90,8 @@ int RunTree(const QStringList& args)
     modelOptions.AddTo(parser);
     const CatalogueOptions catalogueOptions;
     catalogueOptions.AddTo(parser);
+    const CustomerDirOption customerDir;
+    customerDir.AddTo(parser);
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
     if (!parser.positionalArguments().isEmpty()) {
@@ -111,10 +116,18 @@ int RunTree(const QStringList& args)
     std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
     if (!catalogue)
         return ExitBadInput;
+    const std::unique_ptr<CustomerDataSource> customerData = customerDir.Load(parser, command);
+    if (!customerData)
+        return ExitBadInput;
     ProductTree tree;
-    const EmptyCustomerData customerData;
     try {
-        BuildProductTree(*catalogue, choice->TreeSettings(*catalogue), customerData, tree);
+        // The customer nodes come from files read while the product model is built (filters,
+        // additional products, extra tree nodes), so the model is built first, as at start-up.
+        if (parser.isSet(QStringLiteral("customer-dir"))) {
+            ProductList list;
+            BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), *customerData, list);
+        }
+        BuildProductTree(*catalogue, choice->TreeSettings(*catalogue), *customerData, tree);
     } catch (const CatalogueError& e) {
         ErrLine(QStringLiteral("pardex-cli tree: %1").arg(QString::fromStdString(e.what())));
         return ExitBadInput;

@@ -85,8 +85,23 @@ void CustomerData::Load()
     LoadAdditionalMessage();
 }
 
+void CustomerData::LoadAll()
+{
+    Load();
+    LoadProductFilters();
+    LoadAdditionalProducts();
+    LoadVisiblePartNumbers();
+    LoadExtraTreeNodes();
+}
+
+void CustomerData::RemoveReport(const QString& role)
+{
+    m_reports.removeIf([&](const CustomerFileReport& r) { return r.Role == role; });
+}
+
 CustomerFileReport& CustomerData::Report(const QString& role, const QString& fileName)
 {
+    RemoveReport(role);
     CustomerFileReport report;
     report.Role = role;
     report.FileName = fileName;
@@ -97,6 +112,7 @@ CustomerFileReport& CustomerData::Report(const QString& role, const QString& fil
 void CustomerData::LoadSearchKeys()
 {
     m_keys.reset();
+    RemoveReport(QStringLiteral("search keys"));
     const std::optional<QString> name = FindCustomerFile(m_folder, QString::fromLatin1(CustomerFileNames::SearchKeys));
     if (!name)
         return;
@@ -160,6 +176,7 @@ void CustomerData::LoadAdditionalInformation(int column)
         return;
     AddInfoColumn& target = m_columns[size_t(column)];
     target = AddInfoColumn();
+    RemoveReport(QStringLiteral("additional information %1").arg(column));
     const QStringList names
         = FindCustomerFiles(m_folder, QString::fromLatin1(CustomerFileNames::AdditionalInformation));
     std::optional<QString> name = FirstNameWithPrefix(names, QStringLiteral("AdditionalInformation%1").arg(column));
@@ -234,6 +251,7 @@ void CustomerData::LoadAdditionalMessage()
     AddInfoColumn& target = m_columns[0];
     target = AddInfoColumn();
     m_defaultDocumentLink.clear();
+    RemoveReport(QStringLiteral("message"));
     const std::optional<QString> name = FindCustomerFile(m_folder, QString::fromLatin1(CustomerFileNames::Messages));
     if (!name)
         return;
@@ -272,6 +290,24 @@ std::optional<AddInfoEntry> CustomerData::Message(const QString& partNo) const
     if (result.Link.isEmpty())
         result.Link = m_defaultDocumentLink;
     return result;
+}
+
+void CustomerData::SetAddInfoValue(int column, const QString& partNo, const QString& value)
+{
+    if (column < 1 || column > 9 || !m_columns[size_t(column)].Active)
+        return;
+    AddInfoColumn& c = m_columns[size_t(column)];
+    bool found = false;
+    for (AddInfoEntry& entry : c.Entries) {
+        if (entry.Key.compare(partNo, Qt::CaseInsensitive) == 0) {
+            entry.Value = value;
+            found = true;
+        }
+    }
+    if (!found) {
+        c.Entries.append({partNo, value, {}});
+        SortIndex(c);
+    }
 }
 
 bool CustomerData::AddInfoActive(int column) const

@@ -1,6 +1,7 @@
 #pragma once
 // The customer-data folder read into memory: the customer search keys, the additional
-// information columns 1 … 9 and the additional-message file. CustomerData is the
+// information columns 1 … 9, the additional-message file, the product filters 1 … 9, the
+// additional products, the extra tree nodes and "PartNumbers.txt". CustomerData is the
 // CustomerDataSource the product model and tree read; every file it read (or failed to read) is
 // described in its report, for diagnostics and "pardex-cli customer-data check".
 
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -59,15 +61,28 @@ struct AddInfoColumn {
     const AddInfoEntry* Find(const QString& partNo) const;
 };
 
+// Product filter i (1 … 9) as read from its file.
+struct ProductFilterState {
+    bool Active = false; // a file was found: button i is shown
+    QString FileName;
+    ProductFilterInfo Info;
+    qsizetype MemberCount = 0; // part numbers read, also after the lists are released
+    QSet<QString> Members; // case-folded part numbers; empty once released
+};
+
 class CustomerData : public CustomerDataSource {
 public:
     // folder: the customer-data folder. Nothing is read before Load.
     CustomerData(QString folder, CipherKeys keys, AnsiCodePage codePage = AnsiCodePage::Configured(),
         QDate today = QDate::currentDate());
 
-    // Reads the search keys, the additional information 1 … 9 and the message file. Never throws:
-    // what cannot be read is in Reports().
+    // Reads the search keys, the additional information 1 … 9 and the message file: what the
+    // program reads before it builds the product model. Never throws: what cannot be read is in
+    // Reports().
     void Load();
+    // Load, and the files the product model reads while it is built (product filters, additional
+    // products, "PartNumbers.txt", extra tree nodes): every kind of file, for a full report.
+    void LoadAll();
     void LoadSearchKeys();
     void LoadAdditionalInformation(int column);
     void LoadAdditionalMessage();
@@ -81,15 +96,39 @@ public:
     // none); nullopt without message.
     std::optional<AddInfoEntry> Message(const QString& partNo) const;
     const QString& DefaultDocumentLink() const { return m_defaultDocumentLink; }
+    // Product filter i (1 … 9); inactive when no file was found.
+    const ProductFilterState& Filter(int filter) const { return m_filters[size_t(filter - 1)]; }
+    const CipherKeys& Keys() const { return m_cipherKeys; }
+    const AnsiCodePage& CodePage() const { return m_codePage; }
+
+    // After the user changed a value of column i (1 … 9): every entry of the part number takes the
+    // value, or a new entry is added.
+    void SetAddInfoValue(int column, const QString& partNo, const QString& value);
+    // After the user changed the membership of a part number in filter i, while the lists are held.
+    void SetFilterMembership(int filter, const QString& partNo, bool member);
 
     // CustomerDataSource
     const CustomerSearchKeys* SearchKeys() const override { return m_keys ? &*m_keys : nullptr; }
     bool AddInfoActive(int column) const override;
     QString AddInfoValue(const QString& partNo, int column) const override;
+    void LoadProductFilters() override;
+    const ProductFilterInfo* ProductFilter(int filter) const override;
+    bool InProductFilter(int filter, const QString& partNo) const override;
+    void ReleaseProductFilters() override;
+    void LoadAdditionalProducts() override;
+    const AdditionalProducts* AdditionalProductData() const override { return m_additional ? &*m_additional : nullptr; }
+    std::optional<QStringList> LoadVisiblePartNumbers() override;
+    void LoadExtraTreeNodes() override;
+    const ExtraTreeNodes* ExtraTreeNodeData() const override { return m_extra ? &*m_extra : nullptr; }
 
 private:
+    // The report of a role; a file read again replaces the report of its earlier reading.
     CustomerFileReport& Report(const QString& role, const QString& fileName);
+    void RemoveReport(const QString& role);
     void ReadColumn(const SectionedFile& file, int column, CustomerFileReport& report);
+    void ReadProductFilter(const SectionedFile& file, int filter, CustomerFileReport& report);
+    void ReadAdditionalProducts(const SectionedFile& file, AdditionalProducts& products, CustomerFileReport& report);
+    void ReadExtraTreeNodes(const SectionedFile& file, ExtraTreeNodes& extra, CustomerFileReport& report);
 
     QString m_folder;
     CipherKeys m_cipherKeys;
@@ -98,6 +137,9 @@ private:
     std::optional<CustomerSearchKeys> m_keys;
     std::array<AddInfoColumn, 10> m_columns; // [0]: message file
     QString m_defaultDocumentLink;
+    std::array<ProductFilterState, 9> m_filters;
+    std::optional<AdditionalProducts> m_additional;
+    std::optional<ExtraTreeNodes> m_extra;
     QList<CustomerFileReport> m_reports;
 };
 

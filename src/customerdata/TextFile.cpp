@@ -1,6 +1,7 @@
 #include "customerdata/TextFile.h"
 
 #include "app/SiteSettings.h"
+#include "catalogue/CatalogueTable.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -174,21 +175,8 @@ QString JoinRawLines(const QList<RawLine>& lines)
 
 QStringList SplitLines(QStringView text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start).toString());
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start).toString());
-    return lines;
+    // The same line rule as the catalogue tables.
+    return SplitTableLines(text);
 }
 
 QStringView TrimBlanks(QStringView text)

@@ -112,9 +112,16 @@ FakeCustomerData EveryCustomerNode()
     keys.Colour = QColor(0x12, 0x34, 0x56);
     keys.BackColour = QColor(0x65, 0x43, 0x21);
     data.Keys = keys;
-    data.Filters[2] = ProductFilterInfo {"Filter three", true, QColor(0, 0, 0)};
-    data.Filters[3] = ProductFilterInfo {"No node", false, QColor(0, 0, 0)};
-    data.Filters[8] = ProductFilterInfo {"Filter nine", true, QColor(0x80, 0x80, 0x00)};
+    const auto filter = [](QString name, bool showInTree, QColor colour) {
+        ProductFilterInfo f;
+        f.DescriptionLong = std::move(name);
+        f.ShowInTree = showInTree;
+        f.ButtonColour = colour;
+        return f;
+    };
+    data.Filters[2] = filter("Filter three", true, QColor(0, 0, 0));
+    data.Filters[3] = filter("No node", false, QColor(0, 0, 0));
+    data.Filters[8] = filter("Filter nine", true, QColor(0x80, 0x80, 0x00));
     AdditionalProducts additional;
     additional.Groups[0] = AdditionalProductGroup {"Kits", QColor(0x44, 0xFF, 0xFF), QColor(0x00, 0xA8, 0xA8)};
     additional.Groups[3] = AdditionalProductGroup {"Fourth", QColor(1, 2, 3), QColor(4, 5, 6)};
