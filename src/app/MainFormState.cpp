@@ -7,6 +7,8 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/Language.h"
 #include "catalogue/ProgramStrings.h"
+#include "customerdata/CipherKeys.h"
+#include "customerdata/CustomerData.h"
 #include "platform/UserIdentity.h"
 #include "platform/WindowsLanguage.h"
 #include "search/TextOps.h"
@@ -94,6 +96,8 @@ void MainFormState::Create(StartupOptions options)
     m_customerDataFolder = m_programFolder;
     m_additional = ApplyAdditionalSettings(m_programFolder, m_customerDataFolder);
     m_customerDataFolder = m_additional.CustomerDataFolder;
+    if (!options.CustomerDir.isEmpty())
+        m_customerDataFolder = WithTrailingSeparator(options.CustomerDir);
 
     // Languages, client identity and the initial language.
     m_installationId = InstallationId(*m_store, [] { return QRandomGenerator::global()->generate(); });
@@ -132,13 +136,17 @@ bool MainFormState::FirstActivation()
     loader.LoadStep2(m_catalogue);
     Phase("catalogue-step2");
 
+    // The customer files: search keys, message file, additional information 1 … 9.
+    LoadCustomerData();
+    Phase("customer-data");
+
     // The product model in the start-up language's block and region.
     ProductModelSettings modelSettings;
     modelSettings.ProductStringBlock = m_language->ProductStringBlock();
     modelSettings.RegionIndex = RegionIndexForLanguage(m_language->Position());
     modelSettings.Range = ProductRangeFromSetting(m_prefs.ProductRange);
     modelSettings.OutdatedProductsEnabled = m_prefs.OutdatedProducts;
-    BuildProductModel(m_catalogue, modelSettings, m_customerData, m_list);
+    BuildProductModel(m_catalogue, modelSettings, Customer(), m_list);
     m_modelBuilt = true;
     m_filters.ShownRowCount = m_list.TopLevelCount();
     Phase("model");
@@ -162,15 +170,19 @@ bool MainFormState::FirstActivation()
     treeSettings.ProductStringBlock = m_language->ProductStringBlock();
     treeSettings.PhasedOutName = m_language->ProgramString(ProgramStringLine::PhasedOutProducts);
     treeSettings.OutdatedProductsEnabled = m_prefs.OutdatedProducts;
-    BuildProductTree(m_catalogue, treeSettings, m_customerData, m_tree);
+    BuildProductTree(m_catalogue, treeSettings, Customer(), m_tree);
+    // The tree's first node counts as chosen: filtering before any click filters the whole list.
+    if (m_tree.NodeCount() > 0)
+        m_lastChosenNode = m_tree.DisplayOrder().front();
     TreeFollowsFocusedRow(m_list, m_tree, m_filters);
     if (m_tree.FocusedNode() == NoTreeNode && m_tree.NodeCount() > 0)
         m_tree.SetFocusedNode(m_tree.DisplayOrder().front());
+    m_filterControls = MakeFilterControls(Customer(), m_addInfoColumns);
     Phase("tree");
 
     ShowSelectedProduct(false);
     m_startupCompleted = true;
-    Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout);
+    Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout | ViewChange::Filters);
     return true;
 }
 
@@ -317,8 +329,164 @@ void MainFormState::TreeNodeActivated(TreeNodeIndex node)
         return;
     m_inputs.BtnAppDepot.Visible = false;
     m_tree.SetFocusedNode(node);
-    pardex::ApplyTreeSelection(m_list, m_tree, m_filters, m_inputs, nullptr, true, *this);
+    m_lastChosenNode = node;
+    pardex::ApplyTreeSelection(m_list, m_tree, m_filters, m_inputs, Customer().SearchKeys(), true, *this);
     Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::ReapplyTreeSelection(bool keepTreeFocus, bool copyTypeToInput)
+{
+    if (!keepTreeFocus && m_tree.IsNode(m_lastChosenNode))
+        m_tree.SetFocusedNode(m_lastChosenNode);
+    pardex::ApplyTreeSelection(m_list, m_tree, m_filters, m_inputs, Customer().SearchKeys(), copyTypeToInput, *this);
+    UpdateCounter();
+}
+
+void MainFormState::ApplyFilters()
+{
+    if (!m_modelBuilt)
+        return;
+    BusyCursor(true);
+    if (m_tree.IsNode(m_lastChosenNode))
+        m_tree.SetFocusedNode(m_lastChosenNode);
+    pardex::ApplyFilters(m_list, m_tree, m_filters, m_inputs, Customer().SearchKeys(), *this);
+    UpdateCounter();
+    BusyCursor(false);
+}
+
+void MainFormState::UpdateCounter()
+{
+    m_detail.NoOfItemsInProductList = ProductCounterText(m_filters.ShownRowCount, m_list.TopLevelCount());
+}
+
+void MainFormState::SwitchTextFilter(TextFilterId filter, bool on)
+{
+    if (!m_filterControls.PanelShown(filter))
+        return;
+    TextFilter& f = m_filters.Filter(filter);
+    if (f.On == on)
+        return;
+    f.On = on;
+    Render(ViewChange::Filters);
+    if (on) {
+        if (m_view)
+            m_view->FocusFilterBox(filter);
+        ApplyFilters();
+    } else if (m_modelBuilt) {
+        ReapplyTreeSelection(false, true);
+    }
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::FilterTextEdited(TextFilterId filter, const QString& text)
+{
+    TextFilter& f = m_filters.Filter(filter);
+    const QString upper = text.toUpper();
+    if (f.Text == upper)
+        return;
+    f.Text = upper;
+    if (!f.On)
+        return;
+    ApplyFilters();
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::ToggleCoreRangeFilter()
+{
+    m_filters.BtnFilterCoreRange = !m_filters.BtnFilterCoreRange;
+    Render(ViewChange::Filters);
+    if (m_modelBuilt)
+        ReapplyTreeSelection(false, true);
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::ToggleProductFilter(int filter)
+{
+    if (filter < 1 || filter > ProductFilterCount || !m_filterControls.BtnFilterProductList[size_t(filter - 1)].Visible)
+        return;
+    bool& down = m_filters.BtnFilterProductList[size_t(filter - 1)];
+    down = !down;
+    Render(ViewChange::Filters);
+    if (m_modelBuilt)
+        ReapplyTreeSelection(false, true);
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+void MainFormState::ToggleAddSearchKeyFilter()
+{
+    if (!m_filterControls.BtnFilterByAddSearchKey.Visible)
+        return;
+    m_filters.BtnFilterByAddSearchKey = !m_filters.BtnFilterByAddSearchKey;
+    Render(ViewChange::Filters);
+    if (m_modelBuilt)
+        ReapplyTreeSelection(false, false);
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
+// A search that found a product switched the filter off: its panel narrows. The list stays as
+// the search left it (every row shown, the found row focused); selecting the tree node again
+// here would hide the found row whenever it lies outside the last chosen node.
+void MainFormState::TextFilterSwitchedOff(TextFilterId filter)
+{
+    Q_UNUSED(filter);
+    Render(ViewChange::Filters);
+}
+
+void MainFormState::BusyCursor(bool on)
+{
+    if (m_view)
+        m_view->BusyCursor(on);
+}
+
+const CustomerDataSource& MainFormState::Customer() const
+{
+    if (m_customerFiles)
+        return *m_customerFiles;
+    return m_noCustomerData;
+}
+
+CustomerDataSource& MainFormState::Customer()
+{
+    if (m_customerFiles)
+        return *m_customerFiles;
+    return m_noCustomerData;
+}
+
+void MainFormState::LoadCustomerData()
+{
+    const DealerEdition& dealer = BuildDealerEdition();
+    const CipherKeys keys = CipherKeys::Derive(SiteSettings::Current(), UserIdentity::Current(), m_internalUser,
+        dealer.IsDealerEdition() ? std::optional<qint64>(dealer.DealerNumber) : std::nullopt);
+    m_customerFiles = std::make_unique<CustomerData>(m_customerDataFolder, keys);
+    CustomerData& data = *m_customerFiles;
+    data.LoadSearchKeys();
+    data.LoadAdditionalMessage();
+    if (!m_switches.SkipAllAdditionalInformation) {
+        for (int i = 1; i <= AddInfoFilterCount; ++i)
+            if (!m_switches.SkipAdditionalInformation[size_t(i - 1)])
+                data.LoadAdditionalInformation(i);
+    }
+    for (int i = 1; i <= AddInfoFilterCount; ++i) {
+        const AddInfoColumn& column = data.Column(i);
+        AddInfoColumnLook& look = m_addInfoColumns[size_t(i - 1)];
+        look = AddInfoColumnLook();
+        look.Active = column.Active;
+        look.Title = column.Title;
+        look.EmptyValue = column.EmptyValue;
+        look.Colour = QColor(column.Colour);
+        look.AlignLeft = column.AlignLeft;
+        look.ShowFilter = column.ShowFilter;
+    }
+    m_messageActive = data.Column(0).Active;
+
+    // Each expired file is named once per start; it is still used.
+    ExpiryReminders shown;
+    for (const CustomerFileReport& report : data.Reports()) {
+        if (report.Expiry.Status != ExpiryCheck::State::Expired)
+            continue;
+        if (shown.ShouldShow(data.Folder() + u'/' + report.FileName))
+            m_expiryReminders.append({report.Expiry.Title, report.Expiry.Text});
+    }
 }
 
 bool MainFormState::ApplyLanguage(int position)
@@ -345,8 +513,9 @@ void MainFormState::SetZoom(int position)
 RowPaintContext MainFormState::PaintContext() const
 {
     RowPaintContext context;
-    context.SearchKeys = m_customerData.SearchKeys();
-    context.Additional = m_customerData.AdditionalProductData();
+    context.SearchKeys = Customer().SearchKeys();
+    context.Additional = Customer().AdditionalProductData();
+    context.AddInfoColumns = &m_addInfoColumns;
     return context;
 }
 
@@ -375,6 +544,11 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
         context.TitleSuffix = u' ' + m_additional.CaptionSuffix;
     context.ShownRowCount = m_filters.ShownRowCount;
     pardex::ShowSelectedProduct(m_list, m_catalogue, context, m_inputs, m_detail);
+    m_labelAddMessage.clear();
+    if (m_messageActive && m_detail.HasProduct && m_list.FocusedRow() != NoRow) {
+        if (const auto message = m_customerFiles->Message(m_list.Record(m_list.FocusedRow()).PartNo))
+            m_labelAddMessage = message->Value;
+    }
     Render(ViewChange::Inputs | ViewChange::Detail);
 }
 

@@ -16,26 +16,34 @@
 #include "catalogue/ProductTree.h"
 #include "catalogue/TableSource.h"
 #include "detail/DetailView.h"
+#include "search/FilterControls.h"
 #include "search/ProductSearch.h"
 #include "search/ResultList.h"
 #include "search/SearchDriver.h"
 #include "search/SearchState.h"
 
 #include <QFlags>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace pardex {
 
+class CustomerData;
 class StartupReport;
 
 // How the program was started.
 struct StartupOptions {
     QStringList Arguments; // the command line (switches "S", "N", "1" ... "9")
     QString CatalogueDir; // "--catalogue-dir"; empty: PARDEX_CATALOGUE_DIR, else the embedded catalogue
+    // "--customer-dir": the customer-data folder instead of the program folder or the folder of
+    // "FolderLocation" in "AdditionalSettings.txt".
+    QString CustomerDir;
     QString ProgramFolder; // folder of the executable
     QString UserDataFolder; // empty: DefaultUserDataFolder()
     // The preference store; null: the store of the current user.
@@ -60,6 +68,7 @@ enum class ViewChange : unsigned {
     Language = 0x04, // captions and reading order
     Zoom = 0x08,
     Layout = 0x10, // geometry, panel sizes, columns (start-up only)
+    Filters = 0x20, // the filter bar: buttons down, panels on or off, their texts
 };
 Q_DECLARE_FLAGS(ViewChanges, ViewChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ViewChanges)
@@ -75,6 +84,16 @@ public:
     virtual void MoveFocus(FocusTarget target) { Q_UNUSED(target); }
     // The whole text of the input box that has the focus is selected.
     virtual void SelectAllInputText() { }
+    // A text filter was switched on: its box takes the keyboard focus.
+    virtual void FocusFilterBox(TextFilterId filter) { Q_UNUSED(filter); }
+    // The hourglass cursor while the list is filtered.
+    virtual void BusyCursor(bool on) { Q_UNUSED(on); }
+};
+
+// The reminder of a customer file whose "ExpirationDate" has passed, shown once per start.
+struct ExpiryReminder {
+    QString Title;
+    QString Text;
 };
 
 // The input boxes the view forwards edits of.
@@ -123,6 +142,15 @@ public:
     bool ApplyLanguage(int position);
     // The zoom slider; the stored "ZoomFactor" follows.
     void SetZoom(int position);
+    // A click on the ON or OFF image of a text filter: on widens its panel, gives its box the
+    // focus and filters; off narrows the panel and applies the tree selection again.
+    void SwitchTextFilter(TextFilterId filter, bool on);
+    // The change handler of the filter boxes (the text is taken in upper case); filters while on.
+    void FilterTextEdited(TextFilterId filter, const QString& text);
+    // The filter buttons toggle their down state and apply the tree selection again.
+    void ToggleCoreRangeFilter();
+    void ToggleProductFilter(int filter); // 1 … 9; a hidden button does nothing
+    void ToggleAddSearchKeyFilter();
 
     // --- State --------------------------------------------------------------------------------
     const Catalogue& CatalogueData() const { return m_catalogue; }
@@ -137,6 +165,20 @@ public:
     int LanguagePosition() const { return m_language ? m_language->Position() : -1; }
     bool RightToLeft() const { return m_language && m_language->RightToLeft(); }
     RowPaintContext PaintContext() const;
+    // The filter bar's buttons and fields, from the loaded customer data.
+    const FilterControls& FilterBar() const { return m_filterControls; }
+    // Additional-information columns 1 … 9 ([i - 1]) as the loaded files define them.
+    const std::array<AddInfoColumnLook, AddInfoFilterCount>& AddInfoColumns() const { return m_addInfoColumns; }
+    // The customer data read at the first activation; nullptr before.
+    const CustomerData* CustomerFiles() const { return m_customerFiles.get(); }
+    // The model's view of the customer data (nothing before the first activation).
+    const CustomerDataSource& Customer() const;
+    CustomerDataSource& Customer();
+    // Label_Add_Message: the message of the shown product while a message file is loaded.
+    bool MessageActive() const { return m_messageActive; }
+    const QString& LabelAddMessage() const { return m_labelAddMessage; }
+    // The reminders of expired customer files found at start-up, each handed out once.
+    QList<ExpiryReminder> TakeExpiryReminders() { return std::exchange(m_expiryReminders, {}); }
     // The preferences read at start-up; the view puts the layout values it owns here before Close.
     AppPreferences& Preferences() { return m_prefs; }
     PreferenceStore& Store() { return *m_store; }
@@ -164,8 +206,16 @@ private:
     void ListFocusChanged() override;
     void FocusListControl() override;
     void ScrollRowToCentre(RowId row) override;
+    void TextFilterSwitchedOff(TextFilterId filter) override;
+    void BusyCursor(bool on) override;
     // TreeSelectionEvents
     void ShowSelectedProduct() override { ShowSelectedProduct(false); }
+
+    void LoadCustomerData();
+    // ApplyTreeSelection: unless keepTreeFocus, the last node the user chose becomes the focused one.
+    void ReapplyTreeSelection(bool keepTreeFocus, bool copyTypeToInput);
+    void ApplyFilters();
+    void UpdateCounter();
 
     void SearchWholeTypeCode();
     void UpdateCaptions();
@@ -191,7 +241,14 @@ private:
 
     Catalogue m_catalogue;
     std::unique_ptr<LanguageState> m_language;
-    EmptyCustomerData m_customerData;
+    EmptyCustomerData m_noCustomerData;
+    std::unique_ptr<CustomerData> m_customerFiles;
+    std::array<AddInfoColumnLook, AddInfoFilterCount> m_addInfoColumns;
+    FilterControls m_filterControls;
+    QList<ExpiryReminder> m_expiryReminders;
+    bool m_messageActive = false;
+    QString m_labelAddMessage;
+    TreeNodeIndex m_lastChosenNode = NoTreeNode; // the tree node the user last clicked or moved to
     ProductList m_list;
     ProductTree m_tree;
     SearchInputs m_inputs;

@@ -28,6 +28,7 @@ struct ProgramOptions {
     int ScreenshotLanguage = -1;
     bool LatencyReport = false;
     QString CatalogueDir;
+    QString CustomerDir;
 };
 
 // Types the searches of a user key by key into EditID1 and measures each key from its press to
@@ -84,6 +85,8 @@ void PrintHelp()
                 "  -v, --version            Show the program version.\n"
                 "  --catalogue-dir DIR      Read the catalogue tables from DIR (default: $PARDEX_CATALOGUE_DIR,\n"
                 "                           else the built-in catalogue).\n"
+                "  --customer-dir DIR       Read the customer data files from DIR instead of the program\n"
+                "                           folder or the FolderLocation of AdditionalSettings.txt.\n"
                 "  --startup-report         Start up to the shown window, print the time of each phase and\n"
                 "                           the peak memory, then exit.\n"
                 "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
@@ -125,6 +128,8 @@ int main(int argc, char** argv)
             options.ScreenshotLanguage = QByteArray(argv[++i]).toInt();
         else if (arg == "--catalogue-dir" && hasValue)
             options.CatalogueDir = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--customer-dir" && hasValue)
+            options.CustomerDir = QString::fromLocal8Bit(argv[++i]);
     }
 
     QApplication app(argc, argv);
@@ -145,6 +150,7 @@ int main(int argc, char** argv)
     pardex::StartupOptions startup;
     startup.Arguments = QApplication::arguments();
     startup.CatalogueDir = options.CatalogueDir;
+    startup.CustomerDir = options.CustomerDir;
     startup.ProgramFolder = QApplication::applicationDirPath();
     startup.Report = &report;
     std::unique_ptr<pardex::MainForm> window;

@@ -74,6 +74,16 @@ QColor CellBackground(const ProductRecord& r, int column, const RowPaintContext&
     if (r.IsGroupHeader)
         background = RowColours::GroupHeader;
 
+    if (column >= 5 && column <= 13) {
+        // A column with a highlight colour marks every value other than its empty value.
+        if (context.AddInfoColumns && !r.IsGroupHeader) {
+            const AddInfoColumnLook& look = (*context.AddInfoColumns)[size_t(column - 5)];
+            if (look.Active && look.Colour.isValid() && look.Colour != QColor(0xFF, 0xFF, 0xFF)
+                && r.AddInfo[column - 5] != look.EmptyValue)
+                return look.Colour;
+        }
+        return background;
+    }
     if (column != 0)
         return background;
 
@@ -126,8 +136,10 @@ QString CellText(const ProductRecord& r, int column, const RowPaintContext& cont
     }
 }
 
-bool CellRightAligned(int column)
+bool CellRightAligned(int column, const RowPaintContext& context)
 {
+    if (column >= 5 && column <= 13)
+        return !(context.AddInfoColumns && (*context.AddInfoColumns)[size_t(column - 5)].AlignLeft);
     return column == 2 || column == 4;
 }
 
@@ -150,21 +162,41 @@ bool AnyFilterActive(const ListFilters& f)
 
 bool RowPasses(const ProductRecord& r, const ListFilters& f, const CustomerSearchKeys* keys)
 {
-    if (f.FilterByType.On && !WildcardMatch(r.TypeCode, f.FilterByType.Text))
+    return RowPredicate(f, keys)(r);
+}
+
+RowPredicate::RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys)
+    : m_filters(filters)
+    , m_keys(keys)
+{
+    if (filters.FilterByType.On)
+        m_type.emplace(filters.FilterByType.Text);
+    if (filters.FilterByDesignation.On)
+        m_designation.emplace(filters.FilterByDesignation.Text);
+    for (int i = 0; i < AddInfoFilterCount; ++i)
+        if (filters.FilterAddInfo[size_t(i)].On)
+            m_addInfo[size_t(i)].emplace(filters.FilterAddInfo[size_t(i)].Text);
+}
+
+bool RowPredicate::operator()(const ProductRecord& r) const
+{
+    // The type code is compared as stored, the other columns in upper case.
+    if (m_type && !m_type->Matches(r.TypeCode))
         return false;
-    if (f.FilterByDesignation.On && !WildcardMatch(r.Description.toUpper(), f.FilterByDesignation.Text))
+    if (m_designation && !m_designation->Matches(r.Description.toUpper()))
         return false;
     for (int i = 0; i < AddInfoFilterCount; ++i) {
-        const TextFilter& filter = f.FilterAddInfo[size_t(i)];
-        if (filter.On && !WildcardMatch(r.AddInfo[i].toUpper(), filter.Text))
+        const std::optional<WildcardPattern>& pattern = m_addInfo[size_t(i)];
+        if (pattern && !pattern->Matches(r.AddInfo[i].toUpper()))
             return false;
     }
+    const ListFilters& f = m_filters;
     if (f.BtnFilterCoreRange && r.RowClass != u"A")
         return false;
     for (int i = 0; i < ProductFilterCount; ++i)
         if (f.BtnFilterProductList[size_t(i)] && !r.InFilter[size_t(i)])
             return false;
-    if (f.BtnFilterByAddSearchKey && !HasCustomerKeyForFilter(r, keys))
+    if (f.BtnFilterByAddSearchKey && !HasCustomerKeyForFilter(r, m_keys))
         return false;
     return true;
 }
@@ -184,9 +216,10 @@ void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filte
         tree.CollapseAll();
         filters.TreeFilterActive = false;
         const bool active = AnyFilterActive(filters);
+        const RowPredicate passes(filters, keys);
         RowId first = NoRow;
         for (RowId row : rows) {
-            const bool visible = !active || RowPasses(list.Record(row), filters, keys);
+            const bool visible = !active || passes(list.Record(row));
             list.SetVisible(row, visible);
             if (visible) {
                 ++shown;
@@ -219,12 +252,13 @@ void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filte
             ids.push_back(tree.Node(n).NodeId);
         std::sort(ids.begin(), ids.end());
         const bool active = AnyFilterActive(filters);
+        const RowPredicate passes(filters, keys);
         for (RowId row : rows) {
             const ProductRecord& r = list.Record(row);
             bool visible = std::any_of(r.TreePath.begin(), r.TreePath.end(),
                 [&](qint16 id) { return id != 0 && std::binary_search(ids.begin(), ids.end(), qint32(id)); });
             if (visible && active)
-                visible = RowPasses(r, filters, keys);
+                visible = passes(r);
             list.SetVisible(row, visible);
             shown += visible;
         }
@@ -254,6 +288,30 @@ void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filte
         return;
     }
     filters.ShownRowCount = shown;
+}
+
+void ApplyFilters(ProductList& list, ProductTree& tree, ListFilters& filters, SearchInputs& inputs,
+    const CustomerSearchKeys* keys, TreeSelectionEvents& events)
+{
+    ProductListUpdate update(list);
+    ApplyTreeSelection(list, tree, filters, inputs, keys, true, events);
+    const RowPredicate passes(filters, keys);
+    qsizetype shown = 0;
+    RowId first = NoRow;
+    for (RowId row : list.TopLevelRows()) {
+        if (!list.IsVisible(row))
+            continue;
+        const bool visible = passes(list.Record(row));
+        list.SetVisible(row, visible);
+        if (visible) {
+            ++shown;
+            if (first == NoRow)
+                first = row;
+        }
+    }
+    filters.ShownRowCount = shown;
+    if (first != NoRow)
+        events.ScrollRowToCentre(first);
 }
 
 void TreeFollowsFocusedRow(const ProductList& list, ProductTree& tree, const ListFilters& filters)

@@ -6,9 +6,13 @@
 #include "catalogue/ProductList.h"
 #include "catalogue/ProductTree.h"
 #include "search/SearchState.h"
+#include "search/TextOps.h"
 
 #include <QColor>
 #include <QString>
+
+#include <array>
+#include <optional>
 
 namespace pardex {
 
@@ -32,23 +36,49 @@ inline const QColor GroupHeaderText {0x00, 0x91, 0xDC};
 inline const QColor CoreRangeStar {0x00, 0x91, 0xDC};
 } // namespace RowColours
 
-// What painting reads besides the row: the loaded customer data (either may be null).
+// The look of one additional-information column (list column i + 4) of a loaded customer file.
+struct AddInfoColumnLook {
+    bool Active = false;
+    QString Title; // "AdditionalInformationDescription": caption of the column
+    QString EmptyValue; // "EmptyValueAdditionalInformation"
+    QColor Colour {0xFF, 0xFF, 0xFF}; // "Color": highlight of values other than the empty value
+    bool AlignLeft = false; // "ColumnAlignmentLeft"; else right-aligned
+    bool ShowFilter = false; // "ShowFilter"
+};
+
+// What painting reads besides the row: the loaded customer data (any may be null).
 struct RowPaintContext {
     const CustomerSearchKeys* SearchKeys = nullptr;
     const AdditionalProducts* Additional = nullptr;
+    // [i - 1]: additional-information column i (list column i + 4).
+    const std::array<AddInfoColumnLook, 9>* AddInfoColumns = nullptr;
 };
 
 // The background of a cell; an invalid colour means the view's normal background.
 QColor CellBackground(const ProductRecord& record, int column, const RowPaintContext& context);
 // The text of a cell as the list shows it (column 2 shows the displayed part number).
 QString CellText(const ProductRecord& record, int column, const RowPaintContext& context);
-// Columns 2 and 4 are right-aligned.
-bool CellRightAligned(int column);
+// Columns 2 and 4 are right-aligned, columns 5 … 13 unless their file asks for left alignment.
+bool CellRightAligned(int column, const RowPaintContext& context = {});
 // Column 1 of a core-range row carries the star "★".
 bool CellHasCoreRangeStar(const ProductRecord& record, int column);
 
 // The filter predicate: every active filter holds.
 bool RowPasses(const ProductRecord& record, const ListFilters& filters, const CustomerSearchKeys* keys);
+
+// RowPasses with the patterns of the text filters built once, for walks over many rows.
+class RowPredicate {
+public:
+    RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys);
+    bool operator()(const ProductRecord& record) const;
+
+private:
+    const ListFilters& m_filters;
+    const CustomerSearchKeys* m_keys;
+    std::optional<WildcardPattern> m_type;
+    std::optional<WildcardPattern> m_designation;
+    std::array<std::optional<WildcardPattern>, AddInfoFilterCount> m_addInfo;
+};
 // A text filter is switched on or a filter button is down.
 bool AnyFilterActive(const ListFilters& filters);
 
@@ -66,6 +96,13 @@ public:
 // the counter in filters.ShownRowCount. Nothing happens without a focused node.
 void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filters, SearchInputs& inputs,
     const CustomerSearchKeys* keys, bool copyTypeToInput, TreeSelectionEvents& events);
+
+// A filter text changed: the tree selection is applied again, then of the rows still shown only
+// those passing RowPasses stay; the first shown row is scrolled to the centre and the counter
+// (filters.ShownRowCount) counts the rows left. Unlike a click on a filter or customer-key tree
+// node, this always applies the filters.
+void ApplyFilters(ProductList& list, ProductTree& tree, ListFilters& filters, SearchInputs& inputs,
+    const CustomerSearchKeys* keys, TreeSelectionEvents& events);
 
 // The list's focus change: unless the rows shown are those of a tree node, the tree collapses and
 // focuses the first node numbered like level 1 of the focused row's tree path.

@@ -1,5 +1,6 @@
 #include "app/ui/MainForm.h"
 
+#include "app/ui/FilterBar.h"
 #include "app/ui/ProductListModel.h"
 #include "app/ui/ProductTreeModel.h"
 #include "search/ResultList.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -34,13 +36,15 @@ namespace pardex {
 
 namespace {
 
-// Paints the core-range star at the right end of column 1.
+// Paints the marks at the right end of column 1: the core-range star and the product-filter
+// captions in the slots under their buttons.
 class ProductListDelegate : public QStyledItemDelegate {
 public:
-    ProductListDelegate(MainFormState& state, ProductListModel& model, QObject* parent)
+    ProductListDelegate(MainFormState& state, ProductListModel& model, const FilterBar& bar, QObject* parent)
         : QStyledItemDelegate(parent)
         , m_state(state)
         , m_model(model)
+        , m_bar(bar)
     {
     }
 
@@ -57,30 +61,28 @@ public:
             return;
         }
         const RowId row = m_model.RowAt(index.row());
-        const bool star = row != NoRow && CellHasCoreRangeStar(m_state.List().Record(row), index.column());
-        if (star) {
-            // The text keeps clear of the star at the cell's end.
-            const int room = option.fontMetrics.horizontalAdvance(QStringLiteral("★")) + 4;
-            if (option.direction == Qt::RightToLeft)
-                opt.rect.setLeft(opt.rect.left() + room);
-            else
-                opt.rect.setRight(opt.rect.right() - room);
+        if (index.column() != 1 || row == NoRow) {
+            QStyledItemDelegate::paint(painter, opt, index);
+            return;
         }
+        // The text keeps clear of the marks at the cell's end.
+        const ProductRecord& record = m_state.List().Record(row);
+        const int textEnd = m_bar.PaintTypeCellMarks(nullptr, option, record);
+        if (textEnd != (option.direction == Qt::RightToLeft ? option.rect.left() : option.rect.right() + 1)
+            && (option.state & QStyle::State_Selected))
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        if (option.direction == Qt::RightToLeft)
+            opt.rect.setLeft(std::max(opt.rect.left(), textEnd + 2));
+        else
+            opt.rect.setRight(std::min(opt.rect.right(), textEnd - 2));
         QStyledItemDelegate::paint(painter, opt, index);
-        if (star) {
-            painter->save();
-            painter->setPen(RowColours::CoreRangeStar);
-            QRect r = option.rect.adjusted(2, 0, -2, 0);
-            painter->drawText(r,
-                int((option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter),
-                QStringLiteral("★"));
-            painter->restore();
-        }
+        m_bar.PaintTypeCellMarks(painter, option, record);
     }
 
 private:
     MainFormState& m_state;
     ProductListModel& m_model;
+    const FilterBar& m_bar;
 };
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -227,6 +229,10 @@ void MainForm::BuildWidgets()
     sub->addLayout(headLine, 0, 0, 1, 6);
     sub->addWidget(LabelDESCRIPTION, 1, 0, 1, 6);
     sub->addWidget(PanelOutdatedProducts, 2, 0, 1, 6);
+    Label_Add_Message = MakeLabel("Label_Add_Message", PanelSub);
+    Label_Add_Message->setWordWrap(true);
+    Label_Add_Message->hide();
+    sub->addWidget(Label_Add_Message, 4, 0, 1, 6, Qt::AlignTop);
 
     // Quantity and length boxes.
     auto* qtyLine = new QHBoxLayout;
@@ -308,7 +314,8 @@ void MainForm::BuildWidgets()
     ProductList->setObjectName(QStringLiteral("ProductList"));
     m_listModel = new ProductListModel(m_state, this);
     ProductList->setModel(m_listModel);
-    ProductList->setItemDelegate(new ProductListDelegate(m_state, *m_listModel, ProductList));
+    m_filterBar = new FilterBar(m_state, *ProductList, this);
+    ProductList->setItemDelegate(new ProductListDelegate(m_state, *m_listModel, *m_filterBar, ProductList));
     ProductList->setRootIsDecorated(false);
     ProductList->setUniformRowHeights(true);
     ProductList->setAllColumnsShowFocus(true);
@@ -340,8 +347,16 @@ void MainForm::BuildWidgets()
     });
     connect(m_listModel, &ProductListModel::FocusChanged, this, &MainForm::SyncListFocus);
 
+    // The customer search-key panel above the list.
+    auto* listArea = new QWidget(m_splitRight);
+    auto* listLayout = new QVBoxLayout(listArea);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    m_searchKeyPanel = new SearchKeyPanel(m_state, listArea);
+    listLayout->addWidget(m_searchKeyPanel->Widget());
+    listLayout->addWidget(ProductList, 1);
     m_splitRight->addWidget(PanelSub);
-    m_splitRight->addWidget(ProductList);
+    m_splitRight->addWidget(listArea);
     m_splitRight->setStretchFactor(1, 1);
     m_splitMain->addWidget(ProductTree);
     m_splitMain->addWidget(right);
@@ -395,8 +410,20 @@ bool MainForm::RunFirstActivation()
     SyncListFocus();
     EditID1->setFocus();
     EditID1->end(false);
+    ShowExpiryReminders();
     Q_EMIT FirstActivationDone();
     return true;
+}
+
+// Each expired customer file is named in one information box; the boxes do not block the start.
+void MainForm::ShowExpiryReminders()
+{
+    for (const ExpiryReminder& reminder : m_state.TakeExpiryReminders()) {
+        auto* box = new QMessageBox(QMessageBox::Information, reminder.Title, reminder.Text, QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("ExpiryReminder"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 void MainForm::changeEvent(QEvent* event)
@@ -448,6 +475,14 @@ void MainForm::RestoreLayout()
     QHeaderView* header = ProductList->header();
     for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
         header->resizeSection(c, c == 0 ? std::clamp(p.ColWidth[c], 6, 16) : p.ColWidth[c]);
+    // Additional-information columns exist only for loaded customer files.
+    for (int i = 1; i <= AddInfoFilterCount; ++i) {
+        const int c = i + 4;
+        const bool active = m_state.AddInfoColumns()[size_t(i - 1)].Active;
+        ProductList->setColumnHidden(c, !active);
+        if (active && c < p.ColWidth.size())
+            header->resizeSection(c, std::max(10, p.ColWidth[c]));
+    }
     header->resizeSection(14, 24);
     // Column order: by stored position; column 14 at position 1.
     QList<int> byPosition(ProductColumnCount);
@@ -479,6 +514,9 @@ void MainForm::SaveLayout()
     QHeaderView* header = ProductList->header();
     for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
         p.ColWidth[c] = header->sectionSize(c);
+    for (int c = 5; c <= 13 && c < p.ColWidth.size(); ++c)
+        if (!header->isSectionHidden(c))
+            p.ColWidth[c] = header->sectionSize(c);
     p.ColPos.resize(ProductColumnCount);
     for (int c = 0; c < ProductColumnCount; ++c)
         p.ColPos[c] = header->visualIndex(c);
@@ -495,6 +533,11 @@ void MainForm::Render(ViewChanges changes)
         RenderInputs();
     if (changes & ViewChange::Detail)
         RenderDetail();
+    if (changes & ViewChange::Filters) {
+        m_filterBar->Render();
+        m_searchKeyPanel->Render();
+        m_listModel->CaptionsChanged();
+    }
 }
 
 void MainForm::RenderInputs()
@@ -532,6 +575,8 @@ void MainForm::RenderDetail()
     }
     EditNo->setEnabled(d.HasProduct);
     NoOfItemsInProductList->setText(d.NoOfItemsInProductList);
+    Label_Add_Message->setVisible(m_state.MessageActive());
+    Label_Add_Message->setText(m_state.LabelAddMessage());
     setWindowTitle(d.WindowTitle);
     QApplication::setApplicationDisplayName(QString());
 }
@@ -573,6 +618,7 @@ void MainForm::RenderZoom()
     ProductTree->setFont(treeFont);
     m_treeModel->SetFontSize(z.TreeFontSize, rowHeight);
     ProductList->doItemsLayout();
+    m_filterBar->SetFontSize(z.ListFontSize);
 }
 
 void MainForm::SyncListFocus()
@@ -580,15 +626,19 @@ void MainForm::SyncListFocus()
     const RowId row = m_state.List().FocusedRow();
     const int modelRow = m_listModel->ModelRow(row);
     m_rendering = true;
+    const int scrollRow = m_scrollRow != NoRow ? m_listModel->ModelRow(m_scrollRow) : -1;
     if (modelRow >= 0) {
         const QModelIndex index = m_listModel->index(modelRow, 1);
         ProductList->selectionModel()->setCurrentIndex(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        ProductList->scrollTo(
-            index, m_scrollRow == row ? QAbstractItemView::PositionAtCenter : QAbstractItemView::EnsureVisible);
+        if (scrollRow < 0)
+            ProductList->scrollTo(index, QAbstractItemView::EnsureVisible);
     } else {
         ProductList->selectionModel()->clearSelection();
     }
+    // The row the core asked to centre (the focused one, or the first one a filter left).
+    if (scrollRow >= 0)
+        ProductList->scrollTo(m_listModel->index(scrollRow, 1), QAbstractItemView::PositionAtCenter);
     m_scrollRow = NoRow;
     m_rendering = false;
 }
@@ -660,6 +710,20 @@ void MainForm::MoveFocus(FocusTarget target)
             Edit_X->setFocus();
         break;
     }
+}
+
+void MainForm::FocusFilterBox(TextFilterId filter)
+{
+    m_filterBar->FocusBox(filter);
+}
+
+void MainForm::BusyCursor(bool on)
+{
+    // The list itself repaints once, when the core's batch of changes ends.
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void MainForm::SelectAllInputText()

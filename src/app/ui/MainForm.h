@@ -15,8 +15,10 @@ class QTreeView;
 
 namespace pardex {
 
+class FilterBar;
 class ProductListModel;
 class ProductTreeModel;
+class SearchKeyPanel;
 
 // The main window. It renders the state held by MainFormState and forwards user events to it.
 class MainForm : public QMainWindow, private MainFormView {
@@ -46,6 +48,9 @@ private:
     void FocusListControl() override;
     void MoveFocus(FocusTarget target) override;
     void SelectAllInputText() override;
+    void FocusFilterBox(TextFilterId filter) override;
+    void BusyCursor(bool on) override;
+    void ShowExpiryReminders();
     void RenderInputs();
     void RenderDetail();
     void RenderLanguage();
@@ -59,6 +64,8 @@ private:
     MainFormState m_state;
     ProductListModel* m_listModel = nullptr;
     ProductTreeModel* m_treeModel = nullptr;
+    FilterBar* m_filterBar = nullptr;
+    SearchKeyPanel* m_searchKeyPanel = nullptr;
     bool m_rendering = false;
     RowId m_scrollRow = NoRow; // to be centred at the next focus update
 
@@ -70,6 +77,7 @@ private:
     QLabel* LabelPartNo = nullptr;
     QLabel* LabelTypeCode = nullptr;
     QLabel* LabelDESCRIPTION = nullptr;
+    QLabel* Label_Add_Message = nullptr;
     QLabel* LabelStar = nullptr;
     QLabel* LabelStar3 = nullptr;
     QLabel* LabelQuantity = nullptr;

@@ -127,7 +127,8 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
     case Qt::TextAlignmentRole:
-        return int((CellRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int(
+            (CellRightAligned(column, m_state.PaintContext()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         if (r.IsGroupHeader)
             return RowColours::GroupHeaderText;
@@ -149,13 +150,22 @@ QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal)
         return {};
+    // Columns 5 … 13 carry the titles of the additional-information files.
+    const AddInfoColumnLook* addInfo
+        = section >= 5 && section <= 13 ? &m_state.AddInfoColumns()[size_t(section - 5)] : nullptr;
     if (role == Qt::DisplayRole) {
         if (section >= 0 && section < 5)
             return m_state.Captions().ColumnCaptions[section];
+        if (addInfo && addInfo->Active)
+            return addInfo->Title;
         return {};
     }
-    if (role == Qt::ToolTipRole && section == 14)
-        return QStringLiteral("x");
+    if (role == Qt::ToolTipRole) {
+        if (section == 14)
+            return QStringLiteral("x");
+        if (addInfo && addInfo->Active)
+            return QStringLiteral("Click to sort by ") + addInfo->Title;
+    }
     return {};
 }
 

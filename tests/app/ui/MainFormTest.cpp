@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -129,6 +130,44 @@ TEST_F(MainFormTest, ArrowKeysMoveTheFocusedRowAndTheDetail)
     EXPECT_NE(after, before);
     EXPECT_EQ(list->currentIndex().siblingAtColumn(2).data().toString(), after);
     EXPECT_EQ(edit->text(), Text(*form, "LabelTypeCode"));
+}
+
+TEST_F(MainFormTest, TypeFilterNarrowsTheListAndFollowsTheColumn)
+{
+    auto form = Open();
+    auto* list = Child<QTreeView>(*form, "ProductList");
+    auto* panel = Child<QWidget>(*form, "PanelFilterType");
+    auto* box = Child<QLineEdit>(*form, "FilterByType");
+    auto* core = Child<QToolButton>(*form, "BtnFilterCoreRange");
+    EXPECT_EQ(Text(*form, "NoOfItemsInProductList"), QStringLiteral("4/4"));
+    EXPECT_EQ(panel->width(), 22);
+    EXPECT_FALSE(box->isVisibleTo(form.get()));
+    EXPECT_EQ(core->text(), QStringLiteral("★"));
+    // Without customer data there are no product-filter buttons and no key panel.
+    EXPECT_FALSE(Child<QToolButton>(*form, "BtnFilterProductList1")->isVisibleTo(form.get()));
+    EXPECT_FALSE(Child<QWidget>(*form, "PanelAddSearchKey")->isVisibleTo(form.get()));
+
+    QTest::mouseClick(Child<QToolButton>(*form, "ImageFilterTypeOFF"), Qt::LeftButton);
+    EXPECT_EQ(panel->width(), 122);
+    EXPECT_TRUE(box->isVisibleTo(form.get()));
+    EXPECT_TRUE(Child<QToolButton>(*form, "ImageFilterTypeON")->isVisibleTo(form.get()));
+    QTest::keyClicks(box, QStringLiteral("*kxv?a"));
+    EXPECT_EQ(box->text(), QStringLiteral("*KXV?A"));
+    EXPECT_EQ(Text(*form, "NoOfItemsInProductList"), QStringLiteral("1/4"));
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), QStringLiteral("PLM-32-    -KXV-A"));
+
+    // The controls sit over column 1 and follow its width.
+    QHeaderView* header = list->header();
+    const int right = header->sectionViewportPosition(1) + header->sectionSize(1);
+    EXPECT_EQ(core->geometry().right() + 1, right);
+    EXPECT_EQ(panel->geometry().right() + 1, core->geometry().left());
+    header->resizeSection(1, header->sectionSize(1) + 40);
+    EXPECT_EQ(core->geometry().right() + 1, right + 40);
+
+    QTest::mouseClick(Child<QToolButton>(*form, "ImageFilterTypeON"), Qt::LeftButton);
+    EXPECT_EQ(panel->width(), 22);
+    EXPECT_EQ(Text(*form, "NoOfItemsInProductList"), QStringLiteral("4/4"));
 }
 
 } // namespace
