@@ -41,6 +41,9 @@ protected:
             "[Additional_Information]\n10000=12\n9997=3\n");
         Write("AdditionalInformation2.txt",
             "[Settings]\nAdditionalInformationDescription=Remark\n[Additional_Information]\n163489=spare\n");
+        Write("ProductFilter3.txt",
+            "[Settings]\nFilterDescriptionShort=S\nFilterDescriptionLong=Stock items\nColor=$000000FF\n"
+            "[PartNumbers]\n163489\n8100554\n");
         Write("AdditionalMessage.txt", "[Additional_Information]\n8100554=Call sales;https://example.org/m\n");
     }
 
@@ -201,9 +204,41 @@ TEST_F(FilterStateTest, TextFiltersAndButtonsChangeTheShownRows)
     // A filter without a panel and a product filter without a button change nothing.
     state->SwitchTextFilter(TextFilterId(int(TextFilterId::AddInfo1) + 1), true);
     EXPECT_FALSE(state->Filters().FilterAddInfo[1].On);
-    state->ToggleProductFilter(3);
-    EXPECT_FALSE(state->Filters().BtnFilterProductList[2]);
+    state->ToggleProductFilter(4);
+    EXPECT_FALSE(state->Filters().BtnFilterProductList[3]);
     EXPECT_EQ(Counter(*state), QStringLiteral("1/4"));
+}
+
+TEST_F(FilterStateTest, ProductFilterButtonAndTreeNode)
+{
+    auto state = Start();
+    const FilterButtonLook& button = state->FilterBar().BtnFilterProductList[2];
+    EXPECT_TRUE(button.Visible);
+    EXPECT_EQ(button.Caption, QStringLiteral("S"));
+    EXPECT_EQ(button.FontColour, QColor(0xFF, 0x00, 0x00));
+    EXPECT_FALSE(state->FilterBar().BtnFilterProductList[1].Visible);
+
+    state->ToggleProductFilter(3);
+    EXPECT_TRUE(state->Filters().BtnFilterProductList[2]);
+    EXPECT_EQ(ShownParts(*state).size(), 2);
+    EXPECT_TRUE(ShownParts(*state).contains(QStringLiteral("163489")));
+    state->ToggleProductFilter(3);
+    EXPECT_EQ(Counter(*state), QStringLiteral("4/4"));
+
+    // The filter's tree node shows its products although the type filter would hide them.
+    state->SwitchTextFilter(TextFilterId::Type, true);
+    state->FilterTextEdited(TextFilterId::Type, QStringLiteral("*KXV?A"));
+    EXPECT_EQ(ShownParts(*state), QStringList({QStringLiteral("9997")}));
+    const TreeNodeIndex node = state->Tree().FindTreeNode(8503);
+    ASSERT_NE(node, NoTreeNode);
+    EXPECT_EQ(state->Tree().Node(node).Name, QStringLiteral("Stock items"));
+    state->TreeNodeActivated(node);
+    EXPECT_EQ(Counter(*state), QStringLiteral("2/4"));
+    EXPECT_FALSE(ShownParts(*state).contains(QStringLiteral("9997")));
+
+    // Editing the filter text filters the node's rows as well; the node stays chosen.
+    state->FilterTextEdited(TextFilterId::Type, QStringLiteral("KVRA"));
+    EXPECT_EQ(ShownParts(*state), QStringList({QStringLiteral("163489")}));
 }
 
 TEST_F(FilterStateTest, ASearchThatFindsAProductSwitchesTheTextFiltersOff)
