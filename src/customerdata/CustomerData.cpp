@@ -156,6 +156,7 @@ void CustomerData::LoadSearchKeys()
                 report.Notes.append({line->LineNumber, QStringLiteral("line without \"=\" skipped")});
                 continue;
             }
+            report.PartNumbers.append({line->LineNumber, key->PartNo});
             keys.Keys.append(std::move(*key));
         }
     } catch (const ConversionError& e) {
@@ -242,8 +243,10 @@ void CustomerData::ReadColumn(const SectionedFile& file, int column, CustomerFil
     report.Settings.append({QStringLiteral("Color"), target.Colour});
 
     const std::optional<ValueCipher> cipher = InformationCipher(markers, m_cipherKeys);
-    for (const KeyedEntry& e : file.KeyedEntries(InformationSection, &report.Notes))
+    for (const KeyedEntry& e : file.KeyedEntries(InformationSection, &report.Notes)) {
         target.Entries.append({e.Key, DecipherInformationValue(cipher, e.Key, e.Value, m_codePage), {}});
+        report.PartNumbers.append({e.LineNumber, e.Key});
+    }
 }
 
 void CustomerData::LoadAdditionalMessage()
@@ -268,6 +271,7 @@ void CustomerData::LoadAdditionalMessage()
         target.Active = true;
         target.FileName = *name;
         for (const KeyedEntry& e : file.KeyedEntries(InformationSection, &report.Notes)) {
+            report.PartNumbers.append({e.LineNumber, e.Key});
             const DataFields fields(e.Value);
             target.Entries.append({e.Key, fields.Field(1), fields.Field(2)});
         }

@@ -21,6 +21,14 @@
 
 namespace pardex {
 
+// A part number a customer file names, with its line: a key's product, a filter member, a
+// product hung under a tree node, an information entry's key, an accessory of an additional
+// product (which may also be a customer number).
+struct PartNumberReference {
+    int LineNumber = 0;
+    QString PartNo;
+};
+
 // What the reader of one customer file found.
 struct CustomerFileReport {
     QString Role; // "search keys", "additional information 2", "message", …
@@ -32,6 +40,7 @@ struct CustomerFileReport {
     ExpiryCheck Expiry;
     QList<FileNote> Notes; // skipped lines
     QString Error; // the message that stopped the reader, or empty
+    QList<PartNumberReference> PartNumbers; // for checks against a catalogue
 };
 
 // One additional-information or message entry.

@@ -110,6 +110,7 @@ void CustomerData::ReadProductFilter(const SectionedFile& file, int i, CustomerF
             continue;
         }
         filter.Members.insert(line.Text.toCaseFolded());
+        report.PartNumbers.append({line.LineNumber, line.Text});
         ++filter.MemberCount;
     }
 }
@@ -233,6 +234,8 @@ void CustomerData::ReadAdditionalProducts(
                                    "node")
                         .arg(group)});
         }
+        for (const QString& entry : product.Accessories.split(u',', Qt::SkipEmptyParts))
+            report.PartNumbers.append({line.LineNumber, entry.section(u'|', 0, 0).trimmed()});
         products.Lines.append(std::move(product));
     }
 }
@@ -257,6 +260,7 @@ std::optional<QStringList> CustomerData::LoadVisiblePartNumbers()
                 continue;
             }
             partNumbers.append(line.Text);
+            report.PartNumbers.append({line.LineNumber, line.Text});
         }
     } catch (const CustomerDataError& e) {
         // The file exists, so the range is Limited even when it cannot be read: better no products
@@ -357,6 +361,7 @@ void CustomerData::ReadExtraTreeNodes(const SectionedFile& file, ExtraTreeNodes&
                 continue;
             }
             node.PartNumbers.append(product.Text);
+            report.PartNumbers.append({product.LineNumber, product.Text});
         }
         hung += node.PartNumbers.size();
         extra.Nodes.append(std::move(node));

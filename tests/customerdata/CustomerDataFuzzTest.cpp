@@ -9,7 +9,16 @@
 
 #include "fuzz/CustomerDataFuzzTarget.h"
 
+#include "catalogue/ModelFixture.h"
+#include "catalogue/ProductModel.h"
+#include "catalogue/ProductTree.h"
+#include "customerdata/CustomerData.h"
+#include "customerdata/SearchKeyWriteBack.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +155,78 @@ TEST(CustomerDataFuzz, MutatedFiles)
             = FuzzCustomerData(reinterpret_cast<const unsigned char*>(input.constData()), size_t(input.size()));
         ASSERT_FALSE(finding.has_value())
             << *finding << "\nseed " << seed << ", iteration " << i << "\ninput " << input.toHex().toStdString();
+    }
+}
+
+// The mutated files as files of a customer-data folder, under every name a reader looks for: the
+// readers, the model, the tree and the key dialog's write-back must cope. A write-back either
+// succeeds, and the file then reads back with exactly one key more, or leaves the file as it was.
+TEST(CustomerDataFuzz, MutatedFolders)
+{
+    const quint32 seed = EnvNumber("PARDEX_FUZZ_SEED", 20230214);
+    const quint32 iterations = EnvNumber("PARDEX_FUZZ_ITERATIONS", 3000) / 20;
+    const char* const names[] = {"AdditionalSearchkey.txt", "AdditionalInformation1.txt", "AdditionalMessage.txt",
+        "ProductFilter1.txt", "AdditionalProducts.txt", "AdditionalTreeNodes.txt", "PartNumbers.txt"};
+    const Catalogue catalogue = FixtureCatalogue().Build();
+    QRandomGenerator random(seed + 1);
+    for (quint32 i = 0; i < iterations; ++i) {
+        QTemporaryDir dir;
+        const QByteArray input = Mutate(Seeds[random.bounded(int(std::size(Seeds)))], random);
+        const QString name = QString::fromLatin1(names[i % std::size(names)]);
+        const auto where = [&] {
+            return "\nseed " + std::to_string(seed) + ", iteration " + std::to_string(i) + ", " + name.toStdString()
+                + "\ninput " + input.toHex().toStdString();
+        };
+        {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(input);
+        }
+        if (name != u"AdditionalSearchkey.txt") {
+            QFile keys(dir.filePath("AdditionalSearchkey.txt"));
+            ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+            keys.write("[Additional_SearchKey]\n1=163489\n");
+        }
+        CustomerData data(dir.path(), FuzzKeys(false), AnsiCodePage(), QDate(2023, 1, 1));
+        data.LoadAll();
+        ProductList list;
+        BuildProductModel(catalogue, ProductModelSettings(), data, list);
+        ProductTree tree;
+        BuildProductTree(catalogue, ProductTreeSettings(), data, tree);
+
+        QFile keyFile(dir.filePath("AdditionalSearchkey.txt"));
+        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        const QByteArray keyBytes = keyFile.readAll();
+        keyFile.close();
+        SearchKeyEdit edit;
+        edit.Key.SearchKey = "FUZZ-KEY-1";
+        edit.Key.PartNo = "163489";
+        edit.Key.AddInfo4 = "a;b";
+        edit.Filters.fill(true);
+        edit.AddInfo.fill(QStringLiteral("fuzz value"));
+        ProductRecord row;
+        row.PartNo = "163489";
+        const SearchKeyWriteBackResult result = WriteBackSearchKey(data, edit, row);
+        if (!result.KeyFileWritten) {
+            ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+            ASSERT_EQ(keyFile.readAll(), keyBytes) << "a failed write-back changed the key file" << where();
+            continue;
+        }
+        // The key section, as every reader sees it, holds one key more: the new one.
+        const auto keyLines = [](const SectionedFile& f) {
+            QList<AddSearchKey> keys;
+            for (const SectionLine& line : f.Lines(u"Additional_SearchKey"))
+                if (auto key = ParseSearchKeyLine(line.Text))
+                    keys.append(*key);
+            return keys;
+        };
+        const QList<AddSearchKey> before = keyLines(SectionedFile::Parse(keyBytes, {}, AnsiCodePage()));
+        const QList<AddSearchKey> after
+            = keyLines(SectionedFile::Load(dir.filePath("AdditionalSearchkey.txt"), AnsiCodePage()));
+        ASSERT_EQ(after.size(), before.size() + 1) << where();
+        ASSERT_TRUE(std::any_of(after.begin(), after.end(), [](const AddSearchKey& k) {
+            return k.SearchKey == u"FUZZ-KEY-1" && k.PartNo == u"163489" && k.AddInfo4 == u"a;b";
+        })) << where();
     }
 }
 

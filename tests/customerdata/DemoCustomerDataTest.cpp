@@ -290,6 +290,13 @@ TEST_F(DemoCustomerDataTest, CommandLineReportsAndUsesTheFolder)
     const QJsonArray skipped = byRole["search keys"].value("SkippedLines").toArray();
     ASSERT_EQ(skipped.size(), 1);
     EXPECT_EQ(skipped[0].toObject().value("Line").toInt(), 27);
+    // Every other file names only products of the demo catalogue, additional products and, as
+    // accessories, customer numbers: nothing else is noted.
+    for (auto it = byRole.cbegin(); it != byRole.cend(); ++it) {
+        if (it.key() != "search keys")
+            EXPECT_TRUE(it.value().value("SkippedLines").toArray().isEmpty())
+                << it.key().toStdString() << ": " << QJsonDocument(it.value()).toJson().toStdString();
+    }
     EXPECT_EQ(
         byRole["additional information 1"].value("Markers").toArray(), (QJsonArray {QStringLiteral("ECryptedX")}));
     EXPECT_EQ(byRole["additional information 3"].value("Expiry").toObject().value("State").toString(), "expired");
@@ -309,6 +316,27 @@ TEST_F(DemoCustomerDataTest, CommandLineReportsAndUsesTheFolder)
     ASSERT_EQ(tree.exitCode, 0) << tree.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(tree.out.toUtf8()).object().value("Children").toArray().size(), 3);
     EXPECT_EQ(test::RunProgram(cli, {"tree", "--node", "8000"}).exitCode, 1); // without the folder
+}
+
+TEST(CustomerDataCheck, NamesPartNumbersThatAreNoProducts)
+{
+    QTemporaryDir dir;
+    QFile filter(dir.filePath("ProductFilter1.txt"));
+    ASSERT_TRUE(filter.open(QIODevice::WriteOnly));
+    filter.write("[Settings]\nFilterDescriptionShort=Mine\n[PartNumbers]\n163489\n1234\n");
+    filter.close();
+    QFile products(dir.filePath("AdditionalProducts.txt"));
+    ASSERT_TRUE(products.open(QIODevice::WriteOnly));
+    products.write("[Additional_Products]\n990000001;KIT-1;Kit;;1;;;163489|4,990000001,4711|2\n");
+    products.close();
+    const test::ProgramResult check
+        = test::RunProgram(QString::fromUtf8(test::CliPath), {"customer-data", "check", dir.path()});
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_TRUE(check.out.contains("ProductFilter1.txt line 5: part number \"1234\" is no product"))
+        << check.out.toStdString();
+    EXPECT_FALSE(check.out.contains("\"163489\"")) << check.out.toStdString();
+    EXPECT_FALSE(check.out.contains("\"990000001\"")) << check.out.toStdString(); // an additional product
+    EXPECT_TRUE(check.out.contains("AdditionalProducts.txt line 2: part number \"4711\"")) << check.out.toStdString();
 }
 
 } // namespace
