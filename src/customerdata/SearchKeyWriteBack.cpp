@@ -236,6 +236,46 @@ QString SearchKeyLine(const AddSearchKey& key)
     return line;
 }
 
+SearchKeyDialog PrepareSearchKeyDialog(const CustomerData& data, const ProductRecord& row, const AddSearchKey* selected,
+    bool configurable, bool freeLength, const QString& shownPartNo, const QString& id1, const QString& id2)
+{
+    SearchKeyDialog dialog;
+    SearchKeyEdit& edit = dialog.Edit;
+    std::array<QString, 4> values;
+    if (selected) {
+        edit.EditedKey = selected->SearchKey;
+        edit.Key.SearchKey = selected->SearchKey;
+        edit.Key.DocUrl = selected->DocUrl;
+        edit.Key.PhotoPath = selected->PhotoPath;
+        edit.Key.SymbolPath = selected->SymbolPath;
+        values = {selected->AddInfo1, selected->AddInfo2, selected->AddInfo3, selected->AddInfo4};
+    } else {
+        for (int i = 0; i < 4; ++i)
+            values[size_t(i)] = row.AddInfo[i];
+    }
+    edit.Key.PartNo = shownPartNo;
+    edit.Key.Id1 = id1;
+    edit.Key.Id2 = id2;
+    // Hidden boxes keep their contents: the key line is made of all of them.
+    dialog.PicturesShown = configurable || freeLength;
+    for (int i = 1; i <= 4; ++i) {
+        const AddInfoColumn& column = data.Column(i);
+        dialog.AddInfoShown[size_t(i - 1)] = column.Active && (configurable || freeLength || column.Editable);
+    }
+    edit.Key.AddInfo1 = values[0];
+    edit.Key.AddInfo2 = values[1];
+    edit.Key.AddInfo3 = values[2];
+    edit.Key.AddInfo4 = values[3];
+    for (int i = 1; i <= 9; ++i) {
+        const ProductFilterInfo* filter = data.ProductFilter(i);
+        const bool shown = filter && filter->AllowEdit;
+        dialog.FilterShown[size_t(i - 1)] = shown;
+        if (shown)
+            edit.Filters[size_t(i - 1)] = row.InFilter[size_t(i - 1)];
+    }
+    return dialog;
+}
+
 SearchKeyWriteBackResult WriteBackSearchKey(CustomerData& data, const SearchKeyEdit& edit, ProductRecord& row)
 {
     SearchKeyWriteBackResult result;
@@ -263,17 +303,18 @@ SearchKeyWriteBackResult WriteBackSearchKey(CustomerData& data, const SearchKeyE
             data.SetFilterMembership(i, row.PartNo, *box);
             result.FiltersWritten.append(i);
         }
+        const QString* texts[] = {&edit.Key.AddInfo1, &edit.Key.AddInfo2, &edit.Key.AddInfo3, &edit.Key.AddInfo4};
         for (int i = 1; i <= 4; ++i) {
-            const std::optional<QString>& text = edit.AddInfo[size_t(i - 1)];
+            const QString& text = *texts[i - 1];
             const AddInfoColumn& column = data.Column(i);
-            if (!text || !column.Active || !column.Editable || column.FileName.isEmpty())
+            if (!column.Active || !column.Editable || column.FileName.isEmpty())
                 continue;
             if (row.PartNo.isEmpty())
                 throw WriteError {column.FileName, QStringLiteral("the product has no part number")};
-            if (WriteColumn(data, i, row.PartNo, *text))
+            if (WriteColumn(data, i, row.PartNo, text))
                 result.ColumnsWritten.append(i);
-            row.AddInfo.Set(i - 1, *text);
-            data.SetAddInfoValue(i, row.PartNo, *text);
+            row.AddInfo.Set(i - 1, text);
+            data.SetAddInfoValue(i, row.PartNo, text);
         }
     } catch (const WriteError& e) {
         result.Error = e.Message;

@@ -203,7 +203,7 @@ TEST(CustomerDataFuzz, MutatedFolders)
         edit.Key.PartNo = "163489";
         edit.Key.AddInfo4 = "a;b";
         edit.Filters.fill(true);
-        edit.AddInfo.fill(QStringLiteral("fuzz value"));
+        edit.Key.AddInfo1 = edit.Key.AddInfo2 = edit.Key.AddInfo3 = QStringLiteral("fuzz value");
         ProductRecord row;
         row.PartNo = "163489";
         const SearchKeyWriteBackResult result = WriteBackSearchKey(data, edit, row);

@@ -185,7 +185,9 @@ TEST_F(SearchKeyWriteBackTest, AdditionalInformationOfEditableColumns)
     WriteBytes("AdditionalInformation3.txt", "[Settings]\n[Additional_Information]\n163489=fixed\n");
     auto data = Data();
     SearchKeyEdit edit;
-    edit.AddInfo = {QString("new"), QString("added"), QString("ignored"), std::nullopt};
+    edit.Key.AddInfo1 = "new";
+    edit.Key.AddInfo2 = "added";
+    edit.Key.AddInfo3 = "ignored";
     ProductRecord row = RowFor("163489");
     const SearchKeyWriteBackResult result = WriteBackSearchKey(*data, edit, row);
     EXPECT_TRUE(result.Completed()) << result.Error.toStdString();
@@ -213,8 +215,8 @@ TEST_F(SearchKeyWriteBackTest, EncipheredColumnsGetEncipheredValues)
     WriteBytes("AdditionalInformation2.txt", internal);
     auto data = Data();
     SearchKeyEdit edit;
-    edit.AddInfo[0] = QString::fromUtf8("12,50 €");
-    edit.AddInfo[1] = QString("plain");
+    edit.Key.AddInfo1 = QString::fromUtf8("12,50 €");
+    edit.Key.AddInfo2 = "plain";
     ProductRecord row = RowFor("163489");
     const SearchKeyWriteBackResult result = WriteBackSearchKey(*data, edit, row);
     EXPECT_EQ(result.ColumnsWritten, (QList<int> {1}));
@@ -234,7 +236,7 @@ TEST_F(SearchKeyWriteBackTest, AValueTheFileCannotHoldLeavesItUnchanged)
     WriteBytes("AdditionalInformation1.txt", ansi);
     auto data = Data();
     SearchKeyEdit edit;
-    edit.AddInfo[0] = QString::fromUtf8("日本");
+    edit.Key.AddInfo1 = QString::fromUtf8("日本");
     ProductRecord row = RowFor("163489");
     const SearchKeyWriteBackResult result = WriteBackSearchKey(*data, edit, row);
     EXPECT_FALSE(result.Completed());
@@ -246,6 +248,63 @@ TEST_F(SearchKeyWriteBackTest, AValueTheFileCannotHoldLeavesItUnchanged)
     const SearchKeyWriteBackResult bad = WriteBackSearchKey(*data, Adding("A=B", "163489"), row);
     EXPECT_FALSE(bad.Completed());
     EXPECT_EQ(Bytes("AdditionalSearchkey.txt"), keys);
+}
+
+TEST_F(SearchKeyWriteBackTest, TheDialogFromOpeningToOk)
+{
+    WriteBytes("AdditionalSearchkey.txt", "[Additional_SearchKey]\n12=163489;ID-A;;doc;photo;sym;k1;k2;k3;k4\n");
+    WriteBytes("AdditionalInformation1.txt", "[Settings]\nAllowEdit=1\n[Additional_Information]\n163489=r1\n");
+    const QByteArray fixed = "[Settings]\n[Additional_Information]\n163489=r2\n";
+    WriteBytes("AdditionalInformation2.txt", fixed);
+    WriteBytes("ProductFilter1.txt", "[Settings]\nAllowEdit=1\n[PartNumbers]\n163489\n");
+    WriteBytes("ProductFilter2.txt", "[Settings]\n[PartNumbers]\n163489\n");
+    auto data = Data();
+    ProductRecord row = RowFor("163489");
+    row.AddInfo.Set(0, "r1");
+    row.AddInfo.Set(1, "r2");
+    row.InFilter[0] = true;
+    row.InFilter[1] = true;
+
+    // Adding, for an ordinary product: the row's values, only the editable boxes shown.
+    const SearchKeyDialog adding = PrepareSearchKeyDialog(*data, row, nullptr, false, false, "163489", "KVRA-1");
+    EXPECT_FALSE(adding.Edit.EditedKey);
+    EXPECT_EQ(adding.Edit.Key.SearchKey, "");
+    EXPECT_EQ(adding.Edit.Key.Id1, "KVRA-1");
+    EXPECT_EQ(adding.Edit.Key.AddInfo1, "r1");
+    EXPECT_EQ(adding.Edit.Key.AddInfo2, "r2");
+    EXPECT_EQ(adding.AddInfoShown, (std::array<bool, 4> {true, false, false, false}));
+    EXPECT_FALSE(adding.PicturesShown);
+    EXPECT_EQ(adding.FilterShown[0], true);
+    EXPECT_EQ(adding.FilterShown[1], false);
+    EXPECT_EQ(adding.Edit.Filters[0], std::optional<bool>(true));
+    EXPECT_EQ(adding.Edit.Filters[1], std::nullopt);
+
+    // Editing key 12 of a configurable product: the key's values, every loaded column shown.
+    const AddSearchKey& key = data->SearchKeys()->Keys[0];
+    SearchKeyDialog editing = PrepareSearchKeyDialog(*data, row, &key, true, false, "163489", "ID-A");
+    EXPECT_EQ(editing.Edit.EditedKey, std::optional<QString>("12"));
+    EXPECT_EQ(editing.Edit.Key.SearchKey, "12");
+    EXPECT_EQ(editing.Edit.Key.DocUrl, "doc");
+    EXPECT_EQ(editing.Edit.Key.PhotoPath, "photo");
+    EXPECT_EQ(editing.Edit.Key.AddInfo1, "k1");
+    EXPECT_EQ(editing.AddInfoShown, (std::array<bool, 4> {true, true, false, false}));
+    EXPECT_TRUE(editing.PicturesShown);
+
+    // The user changes the first value and unticks filter 1, then presses OK.
+    editing.Edit.Key.AddInfo1 = "changed";
+    editing.Edit.Filters[0] = false;
+    const SearchKeyWriteBackResult result = WriteBackSearchKey(*data, editing.Edit, row);
+    EXPECT_TRUE(result.Completed()) << result.Error.toStdString();
+    EXPECT_EQ(
+        Bytes("AdditionalSearchkey.txt"), "[Additional_SearchKey]\n12=163489;ID-A;;doc;photo;sym;changed;k2;k3;k4\n");
+    EXPECT_EQ(
+        Bytes("AdditionalInformation1.txt"), "[Settings]\nAllowEdit=1\n[Additional_Information]\n163489=changed\n");
+    EXPECT_EQ(Bytes("AdditionalInformation2.txt"), fixed);
+    EXPECT_EQ(Bytes("ProductFilter1.txt"), "[Settings]\nAllowEdit=1\n[PartNumbers]\n");
+    EXPECT_EQ(Bytes("ProductFilter2.txt"), "[Settings]\n[PartNumbers]\n163489\n");
+    EXPECT_FALSE(row.InFilter[0]);
+    EXPECT_TRUE(row.InFilter[1]);
+    EXPECT_EQ(row.AddInfo[0], "changed");
 }
 
 TEST(SearchKeyLine, WhatTheLineCanHold)
