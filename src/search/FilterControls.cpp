@@ -88,8 +88,15 @@ FilterLayout LayOutFilterControls(const FilterLayoutInput& in)
             right -= width;
         }
         const int typeWidth = in.PanelWidths[size_t(TextFilterId::Type)];
-        if (typeWidth > 0)
-            out.Panels[size_t(TextFilterId::Type)] = RightAligned(right, typeWidth, h);
+        if (typeWidth > 0) {
+            // A column too narrow for the buttons and the panel would push the panel's image and
+            // box out of the header: the panel then stays at the header's left edge, over the
+            // buttons, until the column is widened.
+            QRect panel = RightAligned(right, typeWidth, h);
+            if (panel.left() < 0 && type.Right() > 0)
+                panel.moveLeft(0);
+            out.Panels[size_t(TextFilterId::Type)] = panel;
+        }
     }
     const HeaderSection& designation = in.Columns[DesignationColumn];
     const int designationWidth = in.PanelWidths[size_t(TextFilterId::Designation)];
@@ -118,14 +125,14 @@ std::vector<CellMark> TypeCellMarks(const ProductRecord& r, int cellRight, const
 {
     std::vector<CellMark> marks;
     if (r.RowClass == u"A")
-        marks.push_back(
-            {CoreRangeCaption, QColor(0x00, 0x91, 0xDC), FilterMarkX(cellRight, coreRangeWidth, buttonWidths, 0), 2});
+        marks.push_back({CoreRangeCaption, QColor(0x00, 0x91, 0xDC), QColor(),
+            FilterMarkX(cellRight, coreRangeWidth, buttonWidths, 0), 2});
     for (int i = 1; i <= ProductFilterCount; ++i) {
         const FilterButtonLook& button = controls.BtnFilterProductList[size_t(i - 1)];
         if (!r.InFilter[size_t(i - 1)] || !button.Visible)
             continue;
-        marks.push_back(
-            {button.Caption, button.FontColour, FilterMarkX(cellRight, coreRangeWidth, buttonWidths, i), 0});
+        marks.push_back({button.Caption, button.FontColour, button.BackColour,
+            FilterMarkX(cellRight, coreRangeWidth, buttonWidths, i), 0});
     }
     return marks;
 }

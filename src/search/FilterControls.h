@@ -109,6 +109,9 @@ int FilterMarkX(int cellRight, int coreRangeWidth, const std::array<int, Product
 struct CellMark {
     QString Text;
     QColor Colour;
+    // The button's own colour behind a product-filter caption, so that the caption reads as on
+    // its button whatever the row's background; invalid for the star.
+    QColor Background;
     int X = 0;
     int Y = 0;
 };

@@ -210,6 +210,13 @@ TEST(FilterControls, LayoutFollowsTheColumns)
     FilterLayoutInput wider = in;
     wider.Columns[1].Width += 50;
     EXPECT_EQ(LayOutFilterControls(wider).Buttons[4].left(), 267);
+
+    // A column too narrow for buttons and panel keeps the whole panel inside the header.
+    FilterLayoutInput narrow = in;
+    narrow.Columns[1].Width = 150;
+    const FilterLayout cramped = LayOutFilterControls(narrow);
+    EXPECT_EQ(cramped.Buttons[4].left(), 67);
+    EXPECT_EQ(cramped.Panels[size_t(TextFilterId::Type)], QRect(0, 0, 122, 20));
 }
 
 TEST(FilterControls, MarksOfFilters2And5SitInTheSlotsUnderTheirButtons)
@@ -222,6 +229,7 @@ TEST(FilterControls, MarksOfFilters2And5SitInTheSlotsUnderTheirButtons)
         controls.BtnFilterProductList[size_t(i)].Visible = true;
         controls.BtnFilterProductList[size_t(i)].Caption = QStringLiteral("F%1").arg(i + 1);
         controls.BtnFilterProductList[size_t(i)].FontColour = QColor(0x10 * (i + 1), 0, 0);
+        controls.BtnFilterProductList[size_t(i)].BackColour = QColor(0, 0, 0x10 * (i + 1));
     }
     ProductRecord r;
     r.InFilter[1] = true;
@@ -232,6 +240,7 @@ TEST(FilterControls, MarksOfFilters2And5SitInTheSlotsUnderTheirButtons)
     EXPECT_EQ(marks[0].Text, QStringLiteral("F2"));
     EXPECT_EQ(marks[0].X, layout.Buttons[1].left() + 2);
     EXPECT_EQ(marks[0].Colour, QColor(0x20, 0, 0));
+    EXPECT_EQ(marks[0].Background, QColor(0, 0, 0x20));
     EXPECT_EQ(marks[1].Text, QStringLiteral("F5"));
     EXPECT_EQ(marks[1].X, layout.Buttons[4].left() + 2);
     EXPECT_EQ(marks[1].Y, 0);

@@ -304,9 +304,14 @@ int FilterBar::PaintTypeCellMarks(
         // X counts from the cell's left edge; mirrored it counts from the right edge.
         const int x = mirrored ? cell.right() + 1 - mark.X - width : cell.left() + mark.X;
         if (painter) {
-            painter->setPen(mark.Colour);
-            painter->drawText(QRect(x, cell.top() + mark.Y, width + 1, cell.height() - mark.Y),
-                int(Qt::AlignLeft | Qt::AlignTop), mark.Text);
+            const QRect box(x, cell.top() + mark.Y, width + 1, cell.height() - mark.Y);
+            if (mark.Background.isValid())
+                painter->fillRect(box.adjusted(-1, 1, 1, -1), mark.Background);
+            // The star stays readable on the selection's colour.
+            const bool selected = option.state & QStyle::State_Selected;
+            painter->setPen(
+                selected && !mark.Background.isValid() ? option.palette.color(QPalette::HighlightedText) : mark.Colour);
+            painter->drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter), mark.Text);
         }
         textEnd = mirrored ? std::max(textEnd, x + width) : std::min(textEnd, x);
     }

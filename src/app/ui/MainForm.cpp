@@ -146,6 +146,13 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
 MainForm::~MainForm()
 {
     m_state.SetView(nullptr);
+    // The widgets, models and the filter bar read the core state, a member that dies before the
+    // base class closes the window and deletes its children: they go first (closing the window
+    // would otherwise ask the list model for header captions from freed memory).
+    delete takeCentralWidget();
+    delete m_filterBar;
+    delete m_listModel;
+    delete m_treeModel;
 }
 
 void MainForm::BuildWidgets()
