@@ -4,7 +4,10 @@
 #include "app/PreferenceStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace pardex {
 
@@ -49,6 +52,65 @@ QString DefaultUserDataFolder()
 QString DefaultTempFolder()
 {
     return WithTrailingSeparator(QDir::tempPath());
+}
+
+namespace {
+
+constexpr unsigned RouteUp = 0x0001; // RTF_UP
+constexpr unsigned RouteReject = 0x0200; // RTF_REJECT
+
+bool UsableRoute(QStringView iface, QStringView flagsHex)
+{
+    bool ok = false;
+    const unsigned flags = flagsHex.toUInt(&ok, 16);
+    return ok && (flags & RouteUp) && !(flags & RouteReject) && iface != u"lo";
+}
+
+} // namespace
+
+bool HasDefaultRouteIPv4(QStringView procNetRoute)
+{
+    // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; the first line is the header.
+    bool header = true;
+    for (const QStringView line : procNetRoute.tokenize(u'\n')) {
+        if (std::exchange(header, false))
+            continue;
+        const QList<QStringView> f = line.split(u'\t', Qt::SkipEmptyParts);
+        if (f.size() < 8)
+            continue;
+        if (f[1].trimmed() == u"00000000" && f[7].trimmed() == u"00000000" && UsableRoute(f[0].trimmed(), f[3]))
+            return true;
+    }
+    return false;
+}
+
+bool HasDefaultRouteIPv6(QStringView procNetIpv6Route)
+{
+    // destination, prefix length, source, source prefix length, next hop, metric, reference
+    // count, use, flags, interface; separated by blanks.
+    for (const QStringView line : procNetIpv6Route.tokenize(u'\n')) {
+        QList<QStringView> f;
+        for (const QStringView field : line.tokenize(u' ', Qt::SkipEmptyParts))
+            f.append(field);
+        if (f.size() < 10)
+            continue;
+        if (f[0] == u"00000000000000000000000000000000" && f[1] == u"00" && UsableRoute(f[9].trimmed(), f[8]))
+            return true;
+    }
+    return false;
+}
+
+bool InternetConnectionAtStart()
+{
+    QFile v4(QStringLiteral("/proc/net/route"));
+    QFile v6(QStringLiteral("/proc/net/ipv6_route"));
+    const bool haveV4 = v4.open(QIODevice::ReadOnly);
+    const bool haveV6 = v6.open(QIODevice::ReadOnly);
+    if (!haveV4 && !haveV6)
+        return true; // no route tables to ask: assume a connection
+    // The proc files report a size of 0; readAll reads until the end.
+    return (haveV4 && HasDefaultRouteIPv4(QString::fromLatin1(v4.readAll())))
+        || (haveV6 && HasDefaultRouteIPv6(QString::fromLatin1(v6.readAll())));
 }
 
 QString InstallationId(PreferenceStore& store, const std::function<quint32()>& random)

@@ -33,6 +33,17 @@ QString DefaultUserDataFolder();
 // The folder for temporary files, with a trailing separator.
 QString DefaultTempFolder();
 
+// The "connected to the internet" state at start-up (the fact Online). The system counts as
+// connected when it has a usable default route: a route to 0.0.0.0/0 or ::/0 that is up, is not
+// a reject route and does not leave through the loopback interface. That is what the desktop's
+// own "connected" state means: a configured way out, not a promise that a given host answers.
+// Read from /proc/net/route and /proc/net/ipv6_route on Linux; where these files do not exist
+// (other systems) the program assumes a connection, since every online feature fails silently.
+bool InternetConnectionAtStart();
+// The parsers behind it, for the text of /proc/net/route and of /proc/net/ipv6_route.
+bool HasDefaultRouteIPv4(QStringView procNetRoute);
+bool HasDefaultRouteIPv6(QStringView procNetIpv6Route);
+
 // The registry value "GUID": 8 upper-case hexadecimal digits of a random number below 268,435,455;
 // read from the store, or created with random() and written back at once.
 QString InstallationId(PreferenceStore& store, const std::function<quint32()>& random);

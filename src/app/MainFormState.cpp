@@ -64,7 +64,7 @@ void MainFormState::Create(StartupOptions options)
 
     // Temporary folder, online state, first-activation flag.
     m_tempFolder = DefaultTempFolder();
-    m_online = true; // the reachability check of the site host belongs to the web client
+    m_online = options.Online.value_or(InternetConnectionAtStart());
     m_firstActivationPending = true;
 
     // Step 1 of the catalogue: the part-number columns and the program strings.
@@ -116,6 +116,8 @@ void MainFormState::Create(StartupOptions options)
         RenameTreeNodes(m_tree, m_catalogue, language.ProductStringBlock(),
             language.ProgramString(ProgramStringLine::PhasedOutProducts));
     });
+    // The services ask the site of the current language.
+    m_language->AddLanguageObserver([this](const LanguageState&) { UpdateServices(); });
     m_language->ApplyLanguage(position);
     UpdateCaptions();
     m_zoom = pardex::SetZoom(m_prefs.ZoomFactor);
@@ -184,6 +186,28 @@ bool MainFormState::FirstActivation()
     m_startupCompleted = true;
     Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout | ViewChange::Filters);
     return true;
+}
+
+void MainFormState::UpdateServices()
+{
+    ServiceContext context = ServiceContext::FromLanguage(
+        m_language->Values(), m_language->ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
+    context.Online = m_online;
+    context.Http.UserAgent = m_clientIdentity.toUtf8();
+    m_services = std::make_unique<WebMakerServices>(std::move(context));
+    m_driver.SetServices(m_online ? m_services.get() : nullptr);
+}
+
+QString MainFormState::OpenOnlineSearch(const UrlOpener& opener)
+{
+    if (!m_language)
+        return {};
+    const LinkContext links = LinkContext::From(m_language->Values(), SiteSettings::Current(),
+        ProductRangeFromSetting(m_prefs.ProductRange), QDate::currentDate(), QLocale::system());
+    const RowId row = m_list.FocusedRow();
+    const OnlineSearchInput input = OnlineSearchInput::From(
+        m_detail, m_inputs, row == NoRow ? nullptr : &m_list.Record(row), m_search.Matchcode());
+    return pardex::OpenOnlineSearch(links, input, BuildDealerEdition(), opener, this);
 }
 
 void MainFormState::Close()

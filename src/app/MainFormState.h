@@ -19,8 +19,10 @@
 #include "search/FilterControls.h"
 #include "search/ProductSearch.h"
 #include "search/ResultList.h"
+#include "search/OnlineSearch.h"
 #include "search/SearchDriver.h"
 #include "search/SearchState.h"
+#include "services/MakerServices.h"
 
 #include <QFlags>
 #include <QList>
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <optional>
 
 namespace pardex {
 
@@ -49,6 +52,9 @@ struct StartupOptions {
     // The preference store; null: the store of the current user.
     std::unique_ptr<PreferenceStore> Store;
     StartupReport* Report = nullptr; // phase timing for --startup-report; not owned
+    // The fact Online; unset: the system's connection state at start-up (the demo mode sets it,
+    // since its services run on this machine).
+    std::optional<bool> Online;
 };
 
 // The captions of the main window in the current language.
@@ -151,6 +157,9 @@ public:
     void ToggleCoreRangeFilter();
     void ToggleProductFilter(int filter); // 1 … 9; a hidden button does nothing
     void ToggleAddSearchKeyFilter();
+    // The search button: hands the product page (or the support search for the typed text) to
+    // opener. Returns the address opened, or empty.
+    QString OpenOnlineSearch(const UrlOpener& opener);
 
     // --- State --------------------------------------------------------------------------------
     const Catalogue& CatalogueData() const { return m_catalogue; }
@@ -218,6 +227,7 @@ private:
     void UpdateCounter();
 
     void SearchWholeTypeCode();
+    void UpdateServices(); // the maker's services of the current language's site
     void UpdateCaptions();
     void Render(ViewChanges changes);
     void Phase(const char* name);
@@ -255,6 +265,7 @@ private:
     ListFilters m_filters;
     ProductSearch m_search;
     SearchDriver m_driver;
+    std::unique_ptr<WebMakerServices> m_services;
     DetailView m_detail;
     ZoomState m_zoom;
     MainFormCaptions m_captions;

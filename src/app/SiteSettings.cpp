@@ -54,6 +54,7 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "ServiceUserEurope", s.ServiceUserEurope);
     Read(settings, "ServiceUserAmerica", s.ServiceUserAmerica);
     Read(settings, "PricingServiceUrl", s.PricingServiceUrl);
+    Read(settings, "SiteScheme", s.SiteScheme);
     // link builder
     Read(settings, "FileServerBase", s.FileServerBase);
     Read(settings, "InternalCadBase", s.InternalCadBase);

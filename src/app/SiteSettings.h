@@ -57,6 +57,9 @@ struct SiteSettings {
     QString ServiceUserAmerica = QStringLiteral("PXGUESTAM");
     // The internal pricing service: delivery date and net price for internal users (JSON POST).
     QString PricingServiceUrl = QStringLiteral("https://pricing.orvex.example/api/deliverydate");
+    // The scheme of SiteBase when it is fixed by the site ("http" for the local services simulator
+    // of the demo mode); empty: "https" unless the user switched the ForceHTTPS preference off.
+    QString SiteScheme;
 
     // ---- link builder (src/detail) ----
     // Bases of the links that do not point into the main web site. Each ends with "/" except the

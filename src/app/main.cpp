@@ -6,8 +6,10 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/SplashScreen.h"
 #include "catalogue/TableSource.h"
+#include "services/DemoServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@ struct ProgramOptions {
     bool LatencyReport = false;
     QString CatalogueDir;
     QString CustomerDir;
+    bool Demo = false;
 };
 
 // Types the searches of a user key by key into EditID1 and measures each key from its press to
@@ -87,6 +90,10 @@ void PrintHelp()
                 "                           else the built-in catalogue).\n"
                 "  --customer-dir DIR       Read the customer data files from DIR instead of the program\n"
                 "                           folder or the FolderLocation of AdditionalSettings.txt.\n"
+                "  --demo                   Start the services simulator pardex-services-sim (found beside the\n"
+                "                           program or in the build tree) on 127.0.0.1, use it as the maker's web\n"
+                "                           services, and read the demo customer data (data/demo-customer)\n"
+                "                           when it exists. The simulator stops with the program.\n"
                 "  --startup-report         Start up to the shown window, print the time of each phase and\n"
                 "                           the peak memory, then exit.\n"
                 "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
@@ -118,6 +125,8 @@ int main(int argc, char** argv)
         }
         if (arg == "--startup-report")
             options.StartupReport = true;
+        else if (arg == "--demo")
+            options.Demo = true;
         else if (arg == "--latency-report")
             options.LatencyReport = true;
         else if (arg == "--screenshot" && hasValue)
@@ -152,6 +161,32 @@ int main(int argc, char** argv)
     startup.CatalogueDir = options.CatalogueDir;
     startup.CustomerDir = options.CustomerDir;
     startup.ProgramFolder = QApplication::applicationDirPath();
+
+    // Declared before the window, so that it stops after the window is gone.
+    pardex::LocalServicesSimulator demoServices;
+    if (options.Demo) {
+        const QString simulator = pardex::FindServicesSimulator(startup.ProgramFolder);
+        QString error;
+        if (simulator.isEmpty()) {
+            error = QStringLiteral("The services simulator %1 was not found beside the program, in the build tree "
+                                   "or on the PATH. Build it (make build) or start Pardex without --demo.")
+                        .arg(QLatin1String(pardex::ServicesSimulatorName));
+        } else if (!demoServices.Start(simulator, error)) {
+            error = QStringLiteral("The services simulator could not be started: %1").arg(error);
+        }
+        if (!error.isEmpty()) {
+            splash.reset();
+            std::fprintf(stderr, "pardex: %s\n", qPrintable(error));
+            QMessageBox::critical(nullptr, QStringLiteral("Pardex demo"), error);
+            return 1;
+        }
+        pardex::SiteSettings::Set(pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port()));
+        startup.Online = true; // the services run on this machine
+        if (startup.CustomerDir.isEmpty()) // --customer-dir wins
+            startup.CustomerDir = pardex::FindDemoCustomerFolder(startup.ProgramFolder, QDir::currentPath());
+        std::fprintf(stderr, "pardex: demo services at %s%s%s\n", qPrintable(demoServices.SiteBase()),
+            startup.CustomerDir.isEmpty() ? "" : ", customer data from ", qPrintable(startup.CustomerDir));
+    }
     startup.Report = &report;
     std::unique_ptr<pardex::MainForm> window;
     try {

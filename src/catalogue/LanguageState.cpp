@@ -21,7 +21,10 @@ LanguageValues DeriveLanguageValues(
     v.WebToolsActive = WebToolsActiveFor(position, today);
 
     const QString& host = position == LanguagePosition::ChineseChina ? site.ChinaSiteHost : site.SiteHost;
-    v.SiteBase = (forceHttps ? QLatin1String("https://") : QLatin1String("http://")) + host + QLatin1Char('/');
+    const QString scheme = !site.SiteScheme.isEmpty() ? site.SiteScheme
+        : forceHttps                                    ? QStringLiteral("https")
+                                                        : QStringLiteral("http");
+    v.SiteBase = scheme + QLatin1String("://") + host + QLatin1Char('/');
 
     v.ProductStringBlock = strings.ProductStringBlock(position);
     v.SalesCode = strings.Line(position, L::SalesCode);

@@ -85,5 +85,43 @@ TEST(Environment, StandardEditionHasNoDealer)
     EXPECT_EQ(dealer.EncryptCommandCaption("Encrypt TXT file"), "Encrypt TXT file for customers of Muster GmbH");
 }
 
+TEST(Environment, OnlineMeansAUsableDefaultRoute)
+{
+    const QString v4Header = QStringLiteral("Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n");
+    const struct {
+        const char* name;
+        QString table;
+        bool expected;
+    } v4[] = {
+        {"default via eth0", v4Header + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n", true},
+        {"only the local network", v4Header + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n", false},
+        {"default route down", v4Header + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"reject route", v4Header + "eth0\t00000000\t00000000\t0201\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"through loopback", v4Header + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", false},
+        {"header only", v4Header, false},
+        {"empty", QString(), false},
+    };
+    for (const auto& c : v4)
+        EXPECT_EQ(HasDefaultRouteIPv4(c.table), c.expected) << c.name;
+
+    const QString zeros = QStringLiteral("00000000000000000000000000000000");
+    const struct {
+        const char* name;
+        QString table;
+        bool expected;
+    } v6[] = {
+        {"default via eth0",
+            zeros + " 00 " + zeros + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n",
+            true},
+        {"unreachable default on lo",
+            zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200       lo\n", false},
+        {"link-local only",
+            "fe800000000000000000000000000000 40 " + zeros + " 00 " + zeros + " 00000100 00000002 00000000 00000001     eth0\n",
+            false},
+    };
+    for (const auto& c : v6)
+        EXPECT_EQ(HasDefaultRouteIPv6(c.table), c.expected) << c.name;
+}
+
 }  // namespace
 }  // namespace pardex

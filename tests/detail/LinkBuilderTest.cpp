@@ -329,14 +329,34 @@ TEST(ReliabilityReferences, ParseAndLongestPrefix)
     EXPECT_EQ(refs.Find(u""), std::nullopt);
 }
 
-TEST(ReliabilityReferences, BuiltinMappingIsShipped)
+TEST(ReliabilityReferences, BuiltinMappingFollowsTheFirstOptionLetter)
 {
+    // 564212 is "LY3D" in base 31; the first option letter names the valve of the sub-bases.
     const ReliabilityReferences& refs = ReliabilityReferences::Builtin();
-    ASSERT_GT(refs.Size(), 0);
-    const auto found = refs.Find(u"VTOR-10-FT1-4Q-VA-VB-2C");
-    ASSERT_TRUE(found.has_value());
-    EXPECT_FALSE(found->PartNo.isEmpty());
-    EXPECT_FALSE(found->TypeCode.isEmpty());
+    const struct {
+        const char16_t* idCode;
+        std::optional<ReliabilityReference> expected;
+    } cases[] = {
+        {u"03LY3D-M4C", ReliabilityReference {"564669", "VTEZ-V-14-5/2"}},
+        {u"04LY3D-K", ReliabilityReference {"8117509", "VTEZ-V-14-3/2G"}},
+        {u" 05ly3d - b2 ", ReliabilityReference {"564682", "VTEZ-V-14-5/3B"}},
+        {u"03LY3D-J8", ReliabilityReference {"564672", "VTEZ-V-14-5/2D"}},
+        {u"03LY3D", std::nullopt}, // no option letter
+        {u"03LY3D-Z", std::nullopt}, // no valve of that letter
+        {u"03LY3F-M", std::nullopt}, // another product
+        {u"32LY3D-M", std::nullopt}, // start code of another configurator
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refs.Find(c.idCode), c.expected) << QString::fromUtf16(c.idCode).toStdString();
+}
+
+TEST(ReliabilityDataSheetLink, ShippedMappingFor564212)
+{
+    const LinkContext c = Context(true);
+    LinkProduct configurable = Product("564212", "F");
+    EXPECT_EQ(ReliabilityDataSheetLink(c, configurable, "03LY3D-M4C", c.LocaleCode, false),
+        Site + "at/de/x/reliability-datasheet/564669" + Query);
+    EXPECT_EQ(ReliabilityDataSheetLink(c, configurable, "03LY3D", c.LocaleCode, false), QString());
 }
 
 TEST(ReliabilityDataSheetLink, ListedProductsAndTheConfigurableOne)

@@ -42,13 +42,12 @@ inline int ClosedLocalPort()
 
 class ServicesSimProcess {
 public:
-    // Starts the simulator with the test catalogue (tests/data/services/sim-catalogue.json), the
-    // given day for delivery dates and any further arguments.
+    // Starts the simulator (answering from the built-in demo catalogue) with the given day for
+    // delivery dates and any further arguments.
     explicit ServicesSimProcess(const QStringList& extraArgs = {}, const QString& today = QStringLiteral("2023-02-15"))
     {
         const QString portFile = m_dir.filePath(QStringLiteral("port"));
-        QStringList args {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile,
-            QStringLiteral("--data"), QString::fromUtf8(DataDir) + QStringLiteral("/services/sim-catalogue.json")};
+        QStringList args {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile};
         if (!today.isEmpty())
             args << QStringLiteral("--today") << today;
         args += extraArgs;
@@ -56,7 +55,7 @@ public:
         m_process.start(QString::fromUtf8(ServicesSimPath), args);
         if (!m_process.waitForStarted(10000))
             return;
-        const QDeadlineTimer deadline(15000);
+        const QDeadlineTimer deadline(30000); // the catalogue loads first
         while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
             QFile file(portFile);
             if (file.open(QIODevice::ReadOnly)) {

@@ -404,14 +404,14 @@ void SimServer::ConfigCheck(const Params& p, httplib::Response& response) const
     const QString id1 = p.value(QStringLiteral("IDCODE1"));
     const QString id2 = p.value(QStringLiteral("IDCODE2"));
     QString partNo, code1, code2, cadConfigured, cadParameters;
-    if (const SimIdCode* id = m_catalogue.IdCode(id1, id2)) {
-        const QString owner = WithoutLeadingZeros(id->Optimal.isEmpty() ? id->Variant : id->Optimal);
-        partNo = owner;
+    if (const std::optional<SimIdCode> id = m_catalogue.IdCode(id1, id2)) {
+        partNo = WithoutLeadingZeros(id->Optimal.isEmpty() ? id->Variant : id->Optimal);
         code1 = id->Part1;
         code2 = id->Part2;
         cadConfigured = QStringLiteral("X");
         cadParameters = id->CadParameters;
-    } else if (const SimProduct* product = id2.trimmed().isEmpty() ? m_catalogue.ProductForTypeCode(id1) : nullptr) {
+    } else if (const std::optional<SimProduct> product
+               = id2.trimmed().isEmpty() ? m_catalogue.ProductForTypeCode(id1) : std::nullopt) {
         partNo = product->PartNo;
         code1 = id1.trimmed().toUpper();
         cadConfigured = QStringLiteral("X");
@@ -450,7 +450,7 @@ void SimServer::DeliveryDate(const Params& p, httplib::Response& response) const
     const QString partNo = p.value(QStringLiteral("PartNoList"));
     bool ok = false;
     const qint64 quantity = p.value(QStringLiteral("QuantityList")).toLongLong(&ok);
-    const SimProduct* product = m_catalogue.Product(partNo);
+    const std::optional<SimProduct> product = m_catalogue.Product(partNo);
     // Written by hand: the client reads the ten characters 13 after "deliv_DATE".
     QString json;
     if (product && ok && quantity > 0) {
@@ -484,15 +484,15 @@ void SimServer::Accessories(const Params& p, httplib::Response& response) const
         for (const SimAccessoryGroup& child : g.Groups)
             xml += group(child);
         for (const QString& partNo : g.PartNos) {
-            const SimProduct* product = m_catalogue.Product(partNo);
+            const std::optional<SimProduct> product = m_catalogue.Product(partNo);
             xml += QStringLiteral("<p><pn>%1</pn><pt>%2</pt></p>")
                        .arg(Esc(partNo), Esc(product ? product->TypeCode : QString()));
         }
         return xml + QStringLiteral("</g>\r\n");
     };
     QString payload;
-    if (const SimProduct* product = m_catalogue.Product(p.value(QStringLiteral("PartNo")))) {
-        for (const SimAccessoryGroup& g : product->Accessories)
+    if (const std::optional<SimProduct> product = m_catalogue.Product(p.value(QStringLiteral("PartNo")))) {
+        for (const SimAccessoryGroup& g : m_catalogue.Accessories(*product))
             payload += group(g);
     }
     SetXml(response, XktlDocument(payload));
@@ -505,8 +505,8 @@ void SimServer::ReverseAccessories(const Params& p, httplib::Response& response)
         = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Accessory of</title></head><body>"
                          "<h1>%1 is an accessory of</h1><ul>")
               .arg(Esc(partNo));
-    for (const SimProduct* owner : m_catalogue.AccessoryOf(partNo))
-        html += QStringLiteral("<li>%1 %2</li>").arg(Esc(owner->PartNo), Esc(owner->TypeCode));
+    for (const SimProduct& owner : m_catalogue.AccessoryOf(partNo))
+        html += QStringLiteral("<li>%1 %2</li>").arg(Esc(owner.PartNo), Esc(owner.TypeCode));
     html += QStringLiteral("</ul></body></html>");
     response.set_content(Utf8(html), "text/html; charset=utf-8");
 }
@@ -516,12 +516,13 @@ void SimServer::TopFeatures(const Params& p, httplib::Response& response) const
     const QString language = p.value(QStringLiteral("lang")).left(2).toLower();
     const QString partNo = p.value(QStringLiteral("parts"));
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<topFeatures>");
-    if (const SimProduct* product = m_catalogue.Product(partNo)) {
+    if (const std::optional<SimProduct> product = m_catalogue.Product(partNo)) {
         xml += QStringLiteral("<p no=\"%1\"><n>").arg(Esc(partNo));
-        for (qsizetype i = 0; i < product->Features.size() && i < 5; ++i) {
-            const SimFeature& f = product->Features.at(i);
-            const QString name = f.Names.value(language, f.Names.value(QStringLiteral("en")));
-            xml += QStringLiteral("<f no=\"%1\"><n>%2</n><v>%3</v></f>").arg(i + 1).arg(Esc(name), Esc(f.Value));
+        const QList<SimFeature> features = m_catalogue.TopFeatures(*product, language);
+        for (qsizetype i = 0; i < features.size() && i < 5; ++i) {
+            xml += QStringLiteral("<f no=\"%1\"><n>%2</n><v>%3</v></f>")
+                       .arg(i + 1)
+                       .arg(Esc(features[i].Name), Esc(features[i].Value));
         }
         xml += QStringLiteral("</n></p>");
     }
@@ -538,8 +539,8 @@ void SimServer::PartInfo(const Params& p, httplib::Response& response) const
         for (const pardex::XmlNode& part : query->SelectNodes(QStringLiteral("/query/parts/part"))) {
             const QString partNo = part.Attribute("no");
             parts += QStringLiteral("<part no=\"%1\"><docs>").arg(Esc(partNo));
-            if (const SimProduct* product = m_catalogue.Product(partNo)) {
-                for (const SimDocument& d : product->Documents)
+            if (const std::optional<SimProduct> product = m_catalogue.Product(partNo)) {
+                for (const SimDocument& d : m_catalogue.Documents(*product))
                     parts += QStringLiteral("<doc lngid=\"%1\" name=\"%2\"/>").arg(Esc(d.Language), Esc(d.Name));
             }
             parts += QStringLiteral("</docs></part>");
@@ -553,7 +554,7 @@ void SimServer::PartInfo(const Params& p, httplib::Response& response) const
 
 void SimServer::DataSheet(const QString& locale, const Params& p, httplib::Response& response) const
 {
-    const SimProduct* product = m_catalogue.Product(p.value(QStringLiteral("part")));
+    const std::optional<SimProduct> product = m_catalogue.Product(p.value(QStringLiteral("part")));
     if (!product) {
         response.status = 404;
         response.set_content("no data sheet for this part\n", "text/plain");
@@ -562,8 +563,8 @@ void SimServer::DataSheet(const QString& locale, const Params& p, httplib::Respo
     QStringList lines {QStringLiteral("Orvex data sheet (%1)").arg(locale),
         QStringLiteral("Part number: ") + product->PartNo, QStringLiteral("Type: ") + product->TypeCode,
         QStringLiteral("Description: ") + product->Description, QString()};
-    for (const SimFeature& f : product->Features)
-        lines << f.Names.value(QStringLiteral("en")) + QStringLiteral(": ") + f.Value;
+    for (const SimFeature& f : m_catalogue.TopFeatures(*product, QStringLiteral("en")))
+        lines << f.Name + QStringLiteral(": ") + f.Value;
     // A table of the product's characteristics fills the sheet; it makes the file several
     // kilobytes long, as real data sheets are.
     for (int row = 1; row <= 50; ++row)
@@ -583,9 +584,9 @@ void SimServer::DataSheet(const QString& locale, const Params& p, httplib::Respo
 void SimServer::Document(const QString& name, httplib::Response& response) const
 {
     const QString partNo = name.section(QLatin1Char('/'), 1).section(QLatin1Char('_'), 0, 0);
-    const SimProduct* product = m_catalogue.Product(partNo);
+    const std::optional<SimProduct> product = m_catalogue.Product(partNo);
     if (product) {
-        for (const SimDocument& d : product->Documents) {
+        for (const SimDocument& d : m_catalogue.Documents(*product)) {
             if (d.Name == name) {
                 const QByteArray pdf = MakePdf(
                     {QStringLiteral("Orvex documentation"), product->PartNo + QLatin1Char(' ') + product->TypeCode,
@@ -601,16 +602,13 @@ void SimServer::Document(const QString& name, httplib::Response& response) const
 
 void SimServer::ProductKey(const Params& p, httplib::Response& response) const
 {
-    const SimProductKey* key = m_catalogue.ProductKey(p.value(QStringLiteral("item1")));
+    const std::optional<SimProductKey> key = m_catalogue.ProductKey(p.value(QStringLiteral("item1")));
     QString partNo, input1, input2, description;
     if (key) {
+        partNo = key->PartNo;
         input1 = key->Input1;
         input2 = key->Input2;
-        if (const SimIdCode* id = m_catalogue.IdCode(input1, input2))
-            partNo = WithoutLeadingZeros(id->Optimal.isEmpty() ? id->Variant : id->Optimal);
-        else
-            partNo = input1;
-        if (const SimProduct* product = m_catalogue.Product(partNo))
+        if (const std::optional<SimProduct> product = m_catalogue.Product(partNo))
             description = product->Description;
     }
     // The back end writes CR LF line ends and apostrophes in its texts; clients remove both.
@@ -628,7 +626,7 @@ void SimServer::ProductKey(const Params& p, httplib::Response& response) const
 void SimServer::OrderCode(const std::string& body, httplib::Response& response) const
 {
     const auto request = pardex::XmlDocument::Parse(QByteArray::fromStdString(body));
-    const SimIdCode* id = nullptr;
+    std::optional<SimIdCode> id;
     if (request) {
         id = m_catalogue.IdCode(request->SelectText(QStringLiteral("/Envelope/Data/Ordercode/Part1")),
             request->SelectText(QStringLiteral("/Envelope/Data/Ordercode/Part2")));
@@ -654,7 +652,7 @@ void SimServer::Pricing(const std::string& body, httplib::Response& response) co
                                   .value(QLatin1String("importparam"))
                                   .toObject();
     const QString customer = param.value(QLatin1String("customer")).toString();
-    const SimProduct* product = m_catalogue.Product(param.value(QLatin1String("material")).toString());
+    const std::optional<SimProduct> product = m_catalogue.Product(param.value(QLatin1String("material")).toString());
     const qint64 quantity = param.value(QLatin1String("req_QTY")).toInteger();
     bool customerOk = false;
     customer.toLongLong(&customerOk);

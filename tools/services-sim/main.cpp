@@ -1,10 +1,13 @@
 // pardex-services-sim: a local stand-in for the maker's web services, for tests and the demo mode.
-// It listens on 127.0.0.1 only and answers every endpoint from one small catalogue.
+// It listens on 127.0.0.1 only and answers every endpoint from the demo catalogue the program
+// embeds (or from a catalogue folder), so that its answers agree with what the program lists.
 
 #include "SimCatalogue.h"
 #include "SimServer.h"
 #include "app/SiteSettings.h"
 #include "app/Version.h"
+#include "catalogue/CatalogueTable.h"
+#include "catalogue/TableSource.h"
 
 #include <httplib.h>
 
@@ -31,7 +34,8 @@ void Usage(FILE* out)
         "Serves the maker's web services on 127.0.0.1 for tests and the demo mode.\n\n"
         "  --port N               port to listen on; 0 (default) picks a free one\n"
         "  --port-file FILE       write the port to FILE once the server listens\n"
-        "  --data FILE            answer from this JSON catalogue instead of the built-in one\n"
+        "  --catalogue-dir DIR    answer from the catalogue tables in DIR instead of the built-in\n"
+        "                         catalogue (default: $PARDEX_CATALOGUE_DIR, if set)\n"
         "  --today YYYY-MM-DD     count delivery dates from this day (default: today, UTC)\n"
         "  --settings FILE        site settings (INI, group [Site]): the service accounts to accept\n"
         "  --fail MODE[:ENDPOINT] misbehave: none, status500, malformed, error, slow,\n"
@@ -43,13 +47,6 @@ void Usage(FILE* out)
         "Control endpoints for tests: /_sim/failure?mode=M&endpoint=E&delay_ms=N,\n"
         "/_sim/requests (JSON log of the requests received), POST /_sim/reset.\n"
         "Endpoints: see docs/SERVICES-SIMULATOR.md.\n");
-}
-
-QByteArray ReadFile(const QString& path, bool& ok)
-{
-    QFile file(path);
-    ok = file.open(QIODevice::ReadOnly);
-    return ok ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -67,7 +64,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int port = 0;
     std::string portFile;
-    QString dataFile, settingsFile, tlsCert, tlsKey;
+    QString catalogueDir, settingsFile, tlsCert, tlsKey;
     sim::SimConfig config;
     config.Site = pardex::SiteSettings::Current();
     QList<sim::FailureRule> failures;
@@ -92,8 +89,8 @@ int main(int argc, char** argv)
             }
         } else if (arg == QLatin1String("--port-file") && hasValue) {
             portFile = args.at(++i).toStdString();
-        } else if (arg == QLatin1String("--data") && hasValue) {
-            dataFile = args.at(++i);
+        } else if (arg == QLatin1String("--catalogue-dir") && hasValue) {
+            catalogueDir = args.at(++i);
         } else if (arg == QLatin1String("--settings") && hasValue) {
             settingsFile = args.at(++i);
         } else if (arg == QLatin1String("--today") && hasValue) {
@@ -138,17 +135,12 @@ int main(int argc, char** argv)
         config.Site = pardex::SiteSettings::Load(settings);
     }
 
-    bool readOk = false;
-    const QString source = dataFile.isEmpty() ? QStringLiteral(":/services-sim/fallback-catalogue.json") : dataFile;
-    const QByteArray json = ReadFile(source, readOk);
-    if (!readOk) {
-        std::fprintf(stderr, "pardex-services-sim: cannot read %s\n", qPrintable(source));
-        return 2;
-    }
-    QString error;
-    const std::unique_ptr<sim::JsonSimCatalogue> catalogue = sim::JsonSimCatalogue::Load(json, error);
-    if (!catalogue) {
-        std::fprintf(stderr, "pardex-services-sim: %s: %s\n", qPrintable(source), qPrintable(error));
+    std::unique_ptr<sim::SimCatalogue> catalogue;
+    try {
+        const std::unique_ptr<pardex::TableSource> source = pardex::OpenTableSource(catalogueDir);
+        catalogue = std::make_unique<sim::SimCatalogue>(*source);
+    } catch (const pardex::CatalogueError& e) {
+        std::fprintf(stderr, "pardex-services-sim: %s\n", e.what());
         return 2;
     }
 

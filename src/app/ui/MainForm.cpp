@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -287,6 +289,10 @@ void MainForm::BuildWidgets()
     RightButton->setText(QStringLiteral("🔎"));
     RightButton->setIcon(MagnifierIcon()); // the caption's glyph is missing from many fonts
     RightButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The product page (or the support search for the typed text) in the desktop's browser.
+    connect(RightButton, &QToolButton::clicked, this, [this] {
+        m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); });
+    });
     LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
