@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 
 #if defined(Q_OS_LINUX)
 #include <csignal>
@@ -109,7 +108,7 @@ bool LocalServicesSimulator::Start(
             if (health.Ok() && health.Body.trimmed() == "ok")
                 return true;
         }
-        QThread::msleep(50);
+        m_process.waitForFinished(50); // also notices a child that ended
     }
     error = QStringLiteral("%1 did not answer within %2 s").arg(program).arg(timeout.count() / 1000);
     Stop();

@@ -73,29 +73,40 @@ TEST_F(FindCommandTest, BadInput)
 
 TEST_F(FindCommandTest, OnlineLookUpsThroughTheServices)
 {
+    // The simulator answers from the built-in demo catalogue; so does the command here.
     ServicesSimProcess sim;
     ASSERT_TRUE(sim.Started());
+    const auto Cli = [](const QStringList& args) { return RunProgram(QString::fromUtf8(CliPath), args); };
+
+    // An ID code of the configurable valve terminal 564212 ("LY3D" in base 31): the order-code
+    // service names the product, the boxes show the normalised code.
+    ProgramResult r = Cli({"find", "03LY3D-M4C", "--site", sim.BaseUrl(), "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QJsonObject o = Json(r);
+    EXPECT_EQ(o.value("PartNo").toString(), "564212");
+    EXPECT_EQ(o.value("EditID1").toString(), "03LY3D-M4C");
+    EXPECT_FALSE(sim.RequestsTo("order-code").isEmpty());
 
     // A product key: the back end gives the part number for EditID1.
-    ProgramResult r = Cli({"find", "7K3M9Q2XB5W", "--site", sim.BaseUrl(), "--json"});
+    r = Cli({"find", "2R8T005H3VH", "--site", sim.BaseUrl(), "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(Json(r).value("PartNo").toString(), "163489");
     EXPECT_EQ(sim.RequestsTo("product-key").size(), 1);
 
     // An order number: the first Return translates it, the second searches the part number.
-    r = Cli({"find", "C4711001", "--site", sim.BaseUrl(), "--return", "--json"});
-    QJsonObject o = Json(r);
-    EXPECT_EQ(o.value("EditID1").toString(), "163489");
+    r = Cli({"find", "C80000023", "--site", sim.BaseUrl(), "--return", "--json"});
+    o = Json(r);
+    EXPECT_EQ(o.value("EditID1").toString(), "80000023");
     EXPECT_TRUE(o.value("SearchDeferred").toBool());
-    r = Cli({"find", "C4711001", "--site", sim.BaseUrl(), "--return", "--return", "--json"});
+    r = Cli({"find", "C80000023", "--site", sim.BaseUrl(), "--return", "--return", "--json"});
     o = Json(r);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(o.value("PartNo").toString(), "163489");
+    EXPECT_EQ(o.value("PartNo").toString(), "80000023");
     EXPECT_FALSE(o.value("SearchDeferred").toBool());
 
     // Offline nothing is asked.
     ASSERT_TRUE(sim.Reset());
-    EXPECT_EQ(Cli({"find", "7K3M9Q2XB5W", "--site", sim.BaseUrl(), "--offline"}).exitCode, 1);
+    EXPECT_EQ(Cli({"find", "2R8T005H3VH", "--site", sim.BaseUrl(), "--offline"}).exitCode, 1);
     EXPECT_TRUE(sim.Requests().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/ProductRecord.h"
 #include "search/OnlineSearch.h"
 #include "search/SearchDriver.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,11 @@ TEST(OnlineSearch, DealerSearchAddressGetsEncodedValues)
     oddIn.Edit_X = QStringLiteral("99");
     EXPECT_EQ(OnlineSearchUrl(c, oddIn, dealer), "https://shop.acme.example/find?p=1&x=&t=A%26b%3D%253%20c");
 
-    // A dealer edition without a search address opens the product page.
+    // A dealer edition without a search address opens the product page: with the length, the
+    // configurator of the length-configurable product.
     dealer.DealerSearchUrl.clear();
-    EXPECT_EQ(OnlineSearchUrl(c, in, dealer), Site + "at/de/search/?text=PLM-32-120-KXV-A" + Suffix);
+    EXPECT_EQ(OnlineSearchUrl(c, in, dealer),
+        Site + "at/de/a/533099/?identCode1=PLM-32-120-KXV-A&autoShowConfigurator=true" + Suffix);
 }
 
 TEST(OnlineSearch, OpensOnlyWebAddressesAndRestoresTheCursor)

@@ -1,8 +1,10 @@
 // The web-service client against pardex-services-sim on 127.0.0.1: every service it uses, and
-// every way the services can fail.
+// every way the services can fail. The simulator answers from the built-in demo catalogue, so the
+// products named here are the ones docs/DEMO-CATALOGUE.md lists.
 
 #include "services/HttpClient.h"
 #include "services/MakerServices.h"
+#include "services/UrlEncoding.h"
 #include "services/WebServices.h"
 #include "services/XmlDocument.h"
 #include "support/ServicesSimProcess.h"
@@ -79,14 +81,15 @@ std::unique_ptr<ServicesSimProcess> ServicesSimTest::s_sim;
 
 TEST_F(ServicesSimTest, DeliveryDateShowsTheDayAfterDispatch)
 {
-    // 2023-02-15 is a Wednesday; two working days to dispatch (Friday 17th), shown one day later.
+    // 2023-02-15 is a Wednesday; 163489 takes two working days to dispatch (Friday 17th), shown
+    // one day later.
     const auto date = DeliveryDateFor(Context(), QStringLiteral("5"), QStringLiteral("163489"), {}, {});
     ASSERT_TRUE(date.has_value());
     EXPECT_EQ(date->Date, QDate(2023, 2, 18));
     EXPECT_EQ(date->Caption, QStringLiteral("18/02/2023"));
 
-    // More than the 40 in stock take ten more working days.
-    const auto later = DeliveryDateFor(Context(), QStringLiteral("41"), QStringLiteral("163489"), {}, {});
+    // More than the 100 in stock take ten more working days.
+    const auto later = DeliveryDateFor(Context(), QStringLiteral("101"), QStringLiteral("163489"), {}, {});
     ASSERT_TRUE(later.has_value());
     EXPECT_EQ(later->Date, QDate(2023, 3, 4));
 
@@ -97,7 +100,7 @@ TEST_F(ServicesSimTest, DeliveryDateShowsTheDayAfterDispatch)
 
 TEST_F(ServicesSimTest, DeliveryDateOnRequest)
 {
-    const auto unknown = DeliveryDateFor(Context(), QStringLiteral("1"), QStringLiteral("999999"), {}, {});
+    const auto unknown = DeliveryDateFor(Context(), QStringLiteral("1"), QStringLiteral("999998"), {}, {});
     ASSERT_TRUE(unknown.has_value());
     EXPECT_EQ(unknown->Caption, QStringLiteral("On request"));
     EXPECT_FALSE(unknown->Date);
@@ -145,7 +148,7 @@ TEST_F(ServicesSimTest, InternalDeliveryDateAndPrice)
         QStringLiteral("3"), QStringLiteral("163489"), {}, {});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->Date, QDate(2023, 2, 18));
-    EXPECT_EQ(result->Price, c.Locale.toCurrencyString(355.2, QStringLiteral("EUR")));
+    EXPECT_EQ(result->Price, c.Locale.toCurrencyString(748.5, QStringLiteral("EUR"))); // 3 × 249.50
     EXPECT_EQ(result->Caption, QStringLiteral("18/02/2023  ") + result->Price);
 
     const QList<QJsonObject> requests = s_sim->RequestsTo(QStringLiteral("pricing"));
@@ -171,14 +174,20 @@ TEST_F(ServicesSimTest, InternalDeliveryDateAndPrice)
 TEST_F(ServicesSimTest, TopFeaturesInTheUserLanguageWithGapsClosed)
 {
     const TopFeatures german = TopFeaturesFor(GermanAustria(), QStringLiteral("163489"));
-    EXPECT_EQ(german[0], (TopFeature {QStringLiteral("Kolbendurchmesser"), QStringLiteral("32 mm")}));
-    EXPECT_EQ(german[4], (TopFeature {QStringLiteral("Betriebsdruck"), QString::fromUtf8("0.6 … 12 bar")}));
+    EXPECT_EQ(german[0], (TopFeature {QStringLiteral("Baureihe"), QStringLiteral("KVRA")}));
+    EXPECT_EQ(german[2], (TopFeature {QString::fromUtf8("Ausführung"), QStringLiteral("100-KXVA-N3")}));
+    EXPECT_EQ(german[4], (TopFeature {QStringLiteral("Bestellart"), QStringLiteral("Standardprodukt")}));
 
-    // 8100554 has no value for its first feature: the second and third move up.
-    const TopFeatures gaps = TopFeaturesFor(Context(), QStringLiteral("8100554"));
-    EXPECT_EQ(gaps[0], (TopFeature {QStringLiteral("Connection"), QStringLiteral("G1/8")}));
-    EXPECT_EQ(gaps[1], (TopFeature {QStringLiteral("Material"), QStringLiteral("Aluminium")}));
-    EXPECT_TRUE(gaps[2].Value.isEmpty());
+    // NRV-1/4 (10000) has no design after its size: the later pairs move up.
+    const TopFeatures gaps = TopFeaturesFor(Context(), QStringLiteral("10000"));
+    EXPECT_EQ(gaps[1], (TopFeature {QStringLiteral("Size"), QStringLiteral("1/4")}));
+    EXPECT_EQ(gaps[2], (TopFeature {QStringLiteral("Packaging unit"), QStringLiteral("1")}));
+    EXPECT_EQ(gaps[3], (TopFeature {QStringLiteral("Ordering"), QStringLiteral("standard product")}));
+    EXPECT_TRUE(gaps[4].Value.isEmpty());
+
+    // A length-configurable product names its range.
+    EXPECT_EQ(TopFeaturesFor(Context(), QStringLiteral("533099"))[4].Value,
+        QString::fromUtf8("length to order: 1 … 5000 mm"));
 
     EXPECT_EQ(s_sim->RequestsTo(QStringLiteral("top-features")).value(0).value("userAgent").toString(),
         QStringLiteral("Pardex2023.[1033];0000ABCD"));
@@ -204,7 +213,7 @@ TEST_F(ServicesSimTest, DocumentLinks)
     EXPECT_TRUE(pdf.Ok());
     EXPECT_TRUE(pdf.Body.startsWith("%PDF-"));
 
-    // No German document: the English one.
+    // A configurable product has no German document: the English one.
     links = DocumentLinksFor(GermanAustria(), QStringLiteral("564212"));
     EXPECT_EQ(links.First, base + QStringLiteral("docs/564212_engb.pdf"));
     EXPECT_TRUE(links.Second.isEmpty());
@@ -220,9 +229,21 @@ TEST_F(ServicesSimTest, DocumentLinks)
 
 TEST_F(ServicesSimTest, OrderNumbers)
 {
-    EXPECT_EQ(PartNoForOrderId(Context(), QStringLiteral("C4711001")), QStringLiteral("163489"));
-    EXPECT_EQ(PartNoForOrderId(Context(), QStringLiteral("c4711002-2")), QStringLiteral("564212"));
-    EXPECT_EQ(PartNoForOrderId(Context(), QStringLiteral("C999")), QString());
+    const struct {
+        const char* orderNumber;
+        const char* partNo;
+    } cases[] = {
+        {"C80000023", "80000023"}, // HGO-XZ-S-P
+        {"c80100009-2", "80100009"}, // FDT-DTM-ZUTOR-L1, licence variant 2
+        {"C10000023", "10000023"}, // app depot
+        {"C10000023-5", ""}, // no such licence variant
+        {"C163489", ""}, // an ordinary product has no order number
+        {"C999", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PartNoForOrderId(Context(), QLatin1String(c.orderNumber)), QLatin1String(c.partNo))
+            << c.orderNumber;
+    }
 }
 
 TEST_F(ServicesSimTest, OrderNumberFailuresGiveEmpty)
@@ -230,80 +251,108 @@ TEST_F(ServicesSimTest, OrderNumberFailuresGiveEmpty)
     // status500 carries a valid reply in its body: it must not be read.
     for (const char* mode : {"status500", "malformed", "error", "entity-expansion", "external-entity"}) {
         ASSERT_TRUE(s_sim->SetFailure(QLatin1String(mode), QStringLiteral("order-id")));
-        EXPECT_EQ(PartNoForOrderId(Context(), QStringLiteral("C4711001")), QString()) << mode;
+        EXPECT_EQ(PartNoForOrderId(Context(), QStringLiteral("C80000023")), QString()) << mode;
     }
-    EXPECT_EQ(PartNoForOrderId(Context(DownBase()), QStringLiteral("C4711001")), QString());
+    EXPECT_EQ(PartNoForOrderId(Context(DownBase()), QStringLiteral("C80000023")), QString());
 }
 
 TEST_F(ServicesSimTest, ProductKeys)
 {
     WebMakerServices services(Context());
-    const auto plain = services.ResolveProductKey(QStringLiteral("7K3M9Q2XB5W"));
-    ASSERT_TRUE(plain.has_value());
-    EXPECT_EQ(plain->PartNo, QStringLiteral("163489"));
-    EXPECT_EQ(plain->Input1, QStringLiteral("163489"));
-    EXPECT_EQ(plain->Input2, QString());
-
-    const auto configured = services.ResolveProductKey(QStringLiteral("4hz8t1nc6r3"));
-    ASSERT_TRUE(configured.has_value());
-    EXPECT_EQ(configured->PartNo, QStringLiteral("564212"));
-    EXPECT_EQ(configured->Input1, QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C"));
-    EXPECT_EQ(configured->Input2, QStringLiteral("+ZV1 \"M\""));
-
-    EXPECT_FALSE(services.ResolveProductKey(QStringLiteral("1BC2D3F4G5G")).has_value()); // valid, not known
+    const struct {
+        const char* key;
+        std::optional<ProductKeyMatch> expected;
+    } cases[] = {
+        {"2R8T005H3VH", ProductKeyMatch {"163489", "163489", ""}},
+        {"2r8t08rx96t", ProductKeyMatch {"8100554", "8100554", ""}},
+        // A configurable product: the bare ID code (start code + 564212 in base 31) for EditID1.
+        {"037K00LY3DC", ProductKeyMatch {"564212", "03LY3D", ""}},
+        {"2R8T000001K", std::nullopt}, // right check character, no product 1
+        {"2R8T005H3VX", std::nullopt}, // wrong check character
+    };
+    for (const auto& c : cases) {
+        const std::optional<ProductKeyMatch> match = services.ResolveProductKey(QLatin1String(c.key));
+        ASSERT_EQ(match.has_value(), c.expected.has_value()) << c.key;
+        if (match) {
+            EXPECT_EQ(match->PartNo, c.expected->PartNo) << c.key;
+            EXPECT_EQ(match->Input1, c.expected->Input1) << c.key;
+            EXPECT_EQ(match->Input2, c.expected->Input2) << c.key;
+        }
+    }
 
     for (const char* mode : {"status500", "malformed", "error", "entity-expansion", "external-entity"}) {
         ASSERT_TRUE(s_sim->SetFailure(QLatin1String(mode), QStringLiteral("product-key")));
-        EXPECT_FALSE(services.ResolveProductKey(QStringLiteral("7K3M9Q2XB5W")).has_value()) << mode;
+        EXPECT_FALSE(services.ResolveProductKey(QStringLiteral("2R8T005H3VH")).has_value()) << mode;
     }
     WebMakerServices down(Context(DownBase()));
-    EXPECT_FALSE(down.ResolveProductKey(QStringLiteral("7K3M9Q2XB5W")).has_value());
+    EXPECT_FALSE(down.ResolveProductKey(QStringLiteral("2R8T005H3VH")).has_value());
 }
 
 TEST_F(ServicesSimTest, OrderCodesResolveToTheirConfigurableProduct)
 {
     WebMakerServices services(Context());
-    const auto reply
-        = services.RequestOrderCode(QStringLiteral("vtor-10-ft1-4q-va-vb-2c"), QStringLiteral("+ZV1 \"M\""));
-    ASSERT_TRUE(reply.has_value());
-    EXPECT_FALSE(reply->IsError);
-    EXPECT_EQ(reply->Optimal, QStringLiteral("0000564212"));
-    EXPECT_EQ(reply->Part1, QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C")); // normalised by the service
+    const struct {
+        const char* part1;
+        const char* part2;
+        const char* optimal; // empty: an "ERROR" reply
+        const char* normalised;
+    } cases[] = {
+        {"03ly3d-m4c", "", "0000564212", "03LY3D-M4C"},
+        {"04LY3D", "", "0000564212", "04LY3D"},
+        {" 03LY3D - J8 ", "", "0000564212", "03LY3D-J8"},
+        {"326MBH-2P", "8m-4j", "0000197330", "326MBH-2P"}, // two-line ID code
+        {"YY8PBMR-LF", "", "0008024001", "YY8PBMR-LF"},
+        {"03LY3C-M4C", "", "", ""}, // 564211 is no configurable product
+        {"HMLY3D", "", "", ""}, // a start code the program adds, not the service's
+        {"06LY3D", "", "", ""}, // not a start code
+        {"03LY3D-M4C,5", "", "", ""}, // "," is not known
+        {"03LYAD", "", "", ""}, // "A" is not in the alphabet
+        {"030LY3D", "", "", ""}, // leading zero
+    };
+    for (const auto& c : cases) {
+        const auto reply = services.RequestOrderCode(QLatin1String(c.part1), QLatin1String(c.part2));
+        ASSERT_TRUE(reply.has_value()) << c.part1;
+        EXPECT_EQ(reply->IsError, QLatin1String(c.optimal).isEmpty()) << c.part1;
+        EXPECT_EQ(reply->Optimal, QLatin1String(c.optimal)) << c.part1;
+        EXPECT_EQ(reply->Part1, QLatin1String(c.normalised)) << c.part1;
+    }
+    EXPECT_EQ(services.RequestOrderCode(QStringLiteral("326MBH-2P"), QStringLiteral(" 8m-4j "))->Part2,
+        QStringLiteral("8M-4J"));
     EXPECT_EQ(s_sim->RequestsTo(QStringLiteral("order-code")).value(0).value("contentType").toString(),
         QStringLiteral("text/xml"));
 
-    // "1,5" is not known; the retry with "1.5" finds the product through its variant number.
+    // "1,5" is not known; the retry with "1.5" finds the product.
+    ASSERT_TRUE(s_sim->Reset());
     QStringList tried;
     const OrderCodeOutcome outcome = ResolveOrderCode(services,
-        {QStringLiteral("MCAR-F-1,5-25-Q"), {}, QStringLiteral("MCAR-F-1,5-25-Q"), {}}, [&](const QString& partNo) {
+        {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), {}}, [&](const QString& partNo) {
             tried << partNo;
-            return partNo == QLatin1String("0000570001");
+            return partNo == QLatin1String("0000564212");
         });
     EXPECT_TRUE(outcome.Found);
     EXPECT_EQ(outcome.Requests, 2);
-    EXPECT_EQ(outcome.Part1, QStringLiteral("MCAR-F-1.5-25-Q"));
-    EXPECT_EQ(tried, QStringList {QStringLiteral("0000570001")});
+    EXPECT_EQ(outcome.Part1, QStringLiteral("03LY3D-1.5"));
+    EXPECT_EQ(tried, QStringList {QStringLiteral("0000564212")});
     const QList<QJsonObject> bodies = s_sim->RequestsTo(QStringLiteral("order-code"));
-    ASSERT_EQ(bodies.size(), 3);
-    EXPECT_TRUE(bodies[1].value("body").toString().contains(QStringLiteral("<Part1>MCAR-F-1,5-25-Q</Part1>")));
-    EXPECT_TRUE(bodies[2].value("body").toString().contains(QStringLiteral("<Part1>MCAR-F-1.5-25-Q</Part1>")));
+    ASSERT_EQ(bodies.size(), 2);
+    EXPECT_TRUE(bodies[0].value("body").toString().contains(QStringLiteral("<Part1>03LY3D-1,5</Part1>")));
+    EXPECT_TRUE(bodies[1].value("body").toString().contains(QStringLiteral("<Part1>03LY3D-1.5</Part1>")));
 }
 
 TEST_F(ServicesSimTest, OrderCodeFailures)
 {
     WebMakerServices services(Context());
     ASSERT_TRUE(s_sim->SetFailure(QStringLiteral("error"), QStringLiteral("order-code")));
-    const auto error
-        = services.RequestOrderCode(QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C"), QStringLiteral("+ZV1 \"M\""));
+    const auto error = services.RequestOrderCode(QStringLiteral("03LY3D-M4C"), QString());
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->IsError);
 
     ASSERT_TRUE(s_sim->SetFailure(QStringLiteral("status500"), QStringLiteral("order-code")));
-    EXPECT_FALSE(services.RequestOrderCode(QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C"), QStringLiteral("+ZV1 \"M\"")));
+    EXPECT_FALSE(services.RequestOrderCode(QStringLiteral("03LY3D-M4C"), QString()));
 
     WebMakerServices down(Context(DownBase()));
     const OrderCodeOutcome outcome = ResolveOrderCode(down,
-        {QStringLiteral("MCAR-F-1,5-25-Q"), {}, QStringLiteral("MCAR-F-1,5-25-Q"), QStringLiteral("X")},
+        {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), QStringLiteral("X")},
         [](const QString&) { return true; });
     EXPECT_TRUE(outcome.Failed);
     EXPECT_FALSE(outcome.Found);
@@ -315,24 +364,35 @@ TEST_F(ServicesSimTest, OrderCodeFailures)
 TEST_F(ServicesSimTest, ConfigurationCheckAndAccessoriesReplies)
 {
     const QString account = QStringLiteral("PXCHECK");
-    const auto check = LoadXmlFromUrl(
-        XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebCadenasV2"), account, account, QStringLiteral("engb"),
-            {{QStringLiteral("IDCODE1"), QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C")},
-                {QStringLiteral("IDCODE2"), QStringLiteral("%2BZV1%20%22M%22")},
-                {QStringLiteral("PartNo"), QStringLiteral("564212")},
-                {QStringLiteral("XMLOnly"), QStringLiteral("X")}}),
-        QuickOptions());
-    ASSERT_TRUE(check.has_value());
-    EXPECT_EQ(check->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value"))), QStringLiteral("564212"));
-    EXPECT_EQ(
-        XktlIdCodeText(check->SelectText(XktlReplyPath(QStringLiteral("IDCODE2")))), QStringLiteral("+ZV1 \"M\""));
-    EXPECT_EQ(check->SelectText(XktlReplyPath(QStringLiteral("CADIsConfigured"))), QStringLiteral("X"));
+    const auto check = [&](const QString& id1, const QString& id2, const QString& partNo) {
+        return LoadXmlFromUrl(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebCadenasV2"), account, account,
+                                  QStringLiteral("engb"),
+                                  {{QStringLiteral("IDCODE1"), UrlEncode(id1)}, {QStringLiteral("IDCODE2"), UrlEncode(id2)},
+                                      {QStringLiteral("PartNo"), partNo}, {QStringLiteral("XMLOnly"), QStringLiteral("X")}}),
+            QuickOptions());
+    };
+    const auto configured = check(QStringLiteral("326MBH-2P"), QStringLiteral("+ZV1 \"M\""), QStringLiteral("197330"));
+    ASSERT_TRUE(configured.has_value());
+    EXPECT_EQ(configured->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value"))), QStringLiteral("197330"));
+    EXPECT_EQ(XktlIdCodeText(configured->SelectText(XktlReplyPath(QStringLiteral("IDCODE2")))),
+        QStringLiteral("+ZV1 \"M\""));
+    EXPECT_EQ(configured->SelectText(XktlReplyPath(QStringLiteral("CADIsConfigured"))), QStringLiteral("X"));
+
+    // A type code with a length in the permitted range (1 ... 5000 mm) is the length-configurable product.
+    const auto length = check(QStringLiteral("PLM-32-120-KXV-A"), {}, QStringLiteral("533099"));
+    ASSERT_TRUE(length.has_value());
+    EXPECT_EQ(length->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value"))), QStringLiteral("533099"));
+    const auto tooLong = check(QStringLiteral("PLM-32-6000-KXV-A"), {}, QStringLiteral("533099"));
+    ASSERT_TRUE(tooLong.has_value());
+    EXPECT_EQ(tooLong->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value"))), QString());
 
     // A wrong service account is refused.
     EXPECT_FALSE(LoadXmlFromUrl(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebCadenasV2"), QStringLiteral("WRONG"),
                                     QStringLiteral("WRONG"), QStringLiteral("engb"), {}),
         QuickOptions()));
 
+    // KVRA-32 cylinders: mountings, sensor brackets and rod attachments of bore 32 in sub-groups;
+    // its seal kits directly in the spare-parts group.
     const QString user = QStringLiteral("PXGUESTWW");
     const auto accessories = LoadXmlFromUrl(
         XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3DatAccessoriesV1"), user, user, QStringLiteral("engb"),
@@ -341,9 +401,30 @@ TEST_F(ServicesSimTest, ConfigurationCheckAndAccessoriesReplies)
     ASSERT_TRUE(accessories.has_value());
     const QList<XmlNode> groups = accessories->SelectNodes(XktlReplyPath(QStringLiteral("g")));
     ASSERT_EQ(groups.size(), 2);
-    EXPECT_EQ(groups[0].Child("n").Text(), QStringLiteral("Mounting"));
-    EXPECT_EQ(groups[0].Child("g").Child("p").Child("pt").Text(), QStringLiteral("SNCL-32"));
-    EXPECT_EQ(groups[0].Child("p").Child("pn").Text(), QStringLiteral("174383"));
+    EXPECT_EQ(groups[0].Child("n").Text(), QStringLiteral("Mounting attachments"));
+    EXPECT_EQ(groups[0].Child("g").Child("n").Text(), QStringLiteral("Mountings"));
+    EXPECT_EQ(groups[0].Child("g").Child("p").Child("pt").Text(), QStringLiteral("HBX-32"));
+    EXPECT_EQ(groups[1].Child("n").Text(), QStringLiteral("Spare parts"));
+    EXPECT_EQ(groups[1].Child("p").Child("pn").Text(), QStringLiteral("539601"));
+    EXPECT_EQ(groups[1].Child("p").Child("pt").Text(), QStringLiteral("DSX-KVRA-32"));
+    const QStringList subGroups = [&] {
+        QStringList names;
+        for (const XmlNode& g : accessories->SelectNodes(XktlReplyPath(QStringLiteral("g/g/n"))))
+            names << g.Text();
+        return names;
+    }();
+    EXPECT_EQ(subGroups, (QStringList {QStringLiteral("Mountings"), QStringLiteral("Sensor brackets"),
+                             QStringLiteral("Piston-rod attachments")}));
+
+    // The reverse page lists 163489 among the products the seal kit fits.
+    const HttpReply reverse = HttpGetSync(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebMainAccV1"), user, user,
+                                              QStringLiteral("engb"),
+                                              {{QStringLiteral("Reverse"), QStringLiteral("-1")},
+                                                  {QStringLiteral("CurrentNode"), QStringLiteral("539601")}}),
+        {}, QuickOptions());
+    ASSERT_TRUE(reverse.Ok());
+    EXPECT_TRUE(reverse.Text().contains(QStringLiteral("<li>163489 KVRA-32-100-KXVA-N3</li>")));
+    EXPECT_FALSE(reverse.Text().contains(QStringLiteral("KVRA-40-")));
 }
 
 TEST_F(ServicesSimTest, VersionQueryWithItsOwnHeaders)
@@ -364,7 +445,7 @@ TEST_F(ServicesSimTest, VersionQueryWithItsOwnHeaders)
 
 TEST_F(ServicesSimTest, SyncGetKeepsNoBodyOfAFailedStatus)
 {
-    const QString url = s_sim->BaseUrl() + QStringLiteral("cat/de_de/xktl.asp?xR=KTL3DatOrderId&orderId=C4711001");
+    const QString url = s_sim->BaseUrl() + QStringLiteral("cat/de_de/xktl.asp?xR=KTL3DatOrderId&orderId=C80000023");
     ASSERT_TRUE(s_sim->SetFailure(QStringLiteral("status500"), QStringLiteral("order-id")));
     const HttpReply reply = HttpGetSync(url, {}, QuickOptions());
     EXPECT_EQ(reply.Status, 500);
@@ -473,6 +554,6 @@ TEST(ServicesTlsTest, UnverifiedCertificatesAreRefused)
                       c.Http = QuickOptions();
                       return c;
                   }(),
-                  QStringLiteral("C4711001")),
+                  QStringLiteral("C80000023")),
         QString());
 }
