@@ -195,6 +195,7 @@ void MainFormState::UpdateServices()
     context.Online = m_online;
     context.Http.UserAgent = m_clientIdentity.toUtf8();
     m_services = std::make_unique<WebMakerServices>(std::move(context));
+    // Without a connection at start-up nothing is asked (the look-ups would fail silently anyway).
     m_driver.SetServices(m_online ? m_services.get() : nullptr);
 }
 

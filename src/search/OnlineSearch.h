@@ -38,8 +38,8 @@ struct OnlineSearchInput {
     QString RowSearchLink;
 
     // The input of the detail view and the search boxes.
-    static OnlineSearchInput From(const DetailView& detail, const SearchInputs& inputs,
-        const ProductRecord* focusedRow, bool matchcode);
+    static OnlineSearchInput From(
+        const DetailView& detail, const SearchInputs& inputs, const ProductRecord* focusedRow, bool matchcode);
 };
 
 // The link of the support-search label LabelSearchSP for the shown state: for an outdated row the

@@ -29,7 +29,8 @@ QString FindServicesSimulator(const QString& programFolder)
 {
     const QString name = QString::fromLatin1(ServicesSimulatorName);
     const QDir dir(programFolder);
-    for (const QString& candidate : {dir.filePath(name), dir.filePath(QStringLiteral("../tools/services-sim/") + name)}) {
+    for (const QString& candidate :
+        {dir.filePath(name), dir.filePath(QStringLiteral("../tools/services-sim/") + name)}) {
         if (IsProgram(candidate))
             return QFileInfo(candidate).canonicalFilePath();
     }
@@ -74,8 +75,8 @@ bool LocalServicesSimulator::Start(
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
     QFile::remove(portFile);
     m_process.setProgram(program);
-    m_process.setArguments(QStringList {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"),
-                               portFile}
+    m_process.setArguments(
+        QStringList {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile}
         + extraArguments);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -27,6 +27,7 @@ protected:
         options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
         options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
         options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.Online = false; // no request leaves the test for the maker's site
         state->Create(std::move(options));
         if (activate)
             state->FirstActivation();

@@ -1,7 +1,7 @@
 // The search button: which address it hands to the browser, and what it refuses to hand over.
 
-#include "catalogue/ProductRecord.h"
 #include "search/OnlineSearch.h"
+#include "catalogue/ProductRecord.h"
 #include "search/SearchDriver.h"
 #include "support/QtPrinters.h"
 

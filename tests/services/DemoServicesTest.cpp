@@ -1,8 +1,8 @@
 // The demo mode's services: finding the simulator and the demo customer data, starting and
 // stopping the simulator, and the site settings pointed at it.
 
-#include "catalogue/LanguageState.h"
 #include "services/DemoServices.h"
+#include "catalogue/LanguageState.h"
 #include "services/HttpClient.h"
 #include "services/WebServices.h"
 #include "support/TestPaths.h"
@@ -72,8 +72,7 @@ TEST(DemoServicesTest, SiteSettingsPointAtTheSimulator)
 
     // Every language addresses it, the Chinese one (position 61) included, HTTPS forced or not.
     for (int position : {10, 61}) {
-        const LanguageValues values = DeriveLanguageValues(
-            ProgramStrings(), position, site, true, QDate(2023, 2, 15));
+        const LanguageValues values = DeriveLanguageValues(ProgramStrings(), position, site, true, QDate(2023, 2, 15));
         EXPECT_EQ(values.SiteBase, QStringLiteral("http://127.0.0.1:4711/")) << position;
     }
     EXPECT_TRUE(DeriveLanguageValues(ProgramStrings(), 10, SiteSettings {}, true, QDate(2023, 2, 15))

@@ -118,8 +118,7 @@ TEST_F(LiveSearchSimTest, IdCodesResolveToTheConfigurableProduct)
         const char* editId1; // as the service normalised it
     } cases[] = {
         {"03LY3D-M4C", "564212", "03LY3D-M4C"}, // VTEZ-14-FB-8
-        {"04LY3D", "564212", "04LY3D"},
-        {"YX8PBMR", "8024001", "YX8PBMR"}, // MSXF2-1/4-E
+        {"04LY3D", "564212", "04LY3D"}, {"YX8PBMR", "8024001", "YX8PBMR"}, // MSXF2-1/4-E
         {"G31F6FY-A2", "1317002", "G31F6FY-A2"}, // GPXF-10-A
         {"701NCM1-D", "1530502", "701NCM1-D"}, // KHPU-KH-DN15-DA
     };

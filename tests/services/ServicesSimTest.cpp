@@ -241,8 +241,7 @@ TEST_F(ServicesSimTest, OrderNumbers)
         {"C999", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PartNoForOrderId(Context(), QLatin1String(c.orderNumber)), QLatin1String(c.partNo))
-            << c.orderNumber;
+        EXPECT_EQ(PartNoForOrderId(Context(), QLatin1String(c.orderNumber)), QLatin1String(c.partNo)) << c.orderNumber;
     }
 }
 
@@ -297,12 +296,10 @@ TEST_F(ServicesSimTest, OrderCodesResolveToTheirConfigurableProduct)
         const char* optimal; // empty: an "ERROR" reply
         const char* normalised;
     } cases[] = {
-        {"03ly3d-m4c", "", "0000564212", "03LY3D-M4C"},
-        {"04LY3D", "", "0000564212", "04LY3D"},
+        {"03ly3d-m4c", "", "0000564212", "03LY3D-M4C"}, {"04LY3D", "", "0000564212", "04LY3D"},
         {" 03LY3D - J8 ", "", "0000564212", "03LY3D-J8"},
         {"326MBH-2P", "8m-4j", "0000197330", "326MBH-2P"}, // two-line ID code
-        {"YY8PBMR-LF", "", "0008024001", "YY8PBMR-LF"},
-        {"03LY3C-M4C", "", "", ""}, // 564211 is no configurable product
+        {"YY8PBMR-LF", "", "0008024001", "YY8PBMR-LF"}, {"03LY3C-M4C", "", "", ""}, // 564211 is no configurable product
         {"HMLY3D", "", "", ""}, // a start code the program adds, not the service's
         {"06LY3D", "", "", ""}, // not a start code
         {"03LY3D-M4C,5", "", "", ""}, // "," is not known
@@ -324,8 +321,8 @@ TEST_F(ServicesSimTest, OrderCodesResolveToTheirConfigurableProduct)
     // "1,5" is not known; the retry with "1.5" finds the product.
     ASSERT_TRUE(s_sim->Reset());
     QStringList tried;
-    const OrderCodeOutcome outcome = ResolveOrderCode(services,
-        {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), {}}, [&](const QString& partNo) {
+    const OrderCodeOutcome outcome = ResolveOrderCode(
+        services, {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), {}}, [&](const QString& partNo) {
             tried << partNo;
             return partNo == QLatin1String("0000564212");
         });
@@ -351,9 +348,9 @@ TEST_F(ServicesSimTest, OrderCodeFailures)
     EXPECT_FALSE(services.RequestOrderCode(QStringLiteral("03LY3D-M4C"), QString()));
 
     WebMakerServices down(Context(DownBase()));
-    const OrderCodeOutcome outcome = ResolveOrderCode(down,
-        {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), QStringLiteral("X")},
-        [](const QString&) { return true; });
+    const OrderCodeOutcome outcome
+        = ResolveOrderCode(down, {QStringLiteral("03LY3D-1,5"), {}, QStringLiteral("03LY3D-1,5"), QStringLiteral("X")},
+            [](const QString&) { return true; });
     EXPECT_TRUE(outcome.Failed);
     EXPECT_FALSE(outcome.Found);
     EXPECT_EQ(outcome.Requests, 1);
@@ -365,17 +362,17 @@ TEST_F(ServicesSimTest, ConfigurationCheckAndAccessoriesReplies)
 {
     const QString account = QStringLiteral("PXCHECK");
     const auto check = [&](const QString& id1, const QString& id2, const QString& partNo) {
-        return LoadXmlFromUrl(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebCadenasV2"), account, account,
-                                  QStringLiteral("engb"),
-                                  {{QStringLiteral("IDCODE1"), UrlEncode(id1)}, {QStringLiteral("IDCODE2"), UrlEncode(id2)},
-                                      {QStringLiteral("PartNo"), partNo}, {QStringLiteral("XMLOnly"), QStringLiteral("X")}}),
+        return LoadXmlFromUrl(
+            XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebCadenasV2"), account, account, QStringLiteral("engb"),
+                {{QStringLiteral("IDCODE1"), UrlEncode(id1)}, {QStringLiteral("IDCODE2"), UrlEncode(id2)},
+                    {QStringLiteral("PartNo"), partNo}, {QStringLiteral("XMLOnly"), QStringLiteral("X")}}),
             QuickOptions());
     };
     const auto configured = check(QStringLiteral("326MBH-2P"), QStringLiteral("+ZV1 \"M\""), QStringLiteral("197330"));
     ASSERT_TRUE(configured.has_value());
     EXPECT_EQ(configured->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value"))), QStringLiteral("197330"));
-    EXPECT_EQ(XktlIdCodeText(configured->SelectText(XktlReplyPath(QStringLiteral("IDCODE2")))),
-        QStringLiteral("+ZV1 \"M\""));
+    EXPECT_EQ(
+        XktlIdCodeText(configured->SelectText(XktlReplyPath(QStringLiteral("IDCODE2")))), QStringLiteral("+ZV1 \"M\""));
     EXPECT_EQ(configured->SelectText(XktlReplyPath(QStringLiteral("CADIsConfigured"))), QStringLiteral("X"));
 
     // A type code with a length in the permitted range (1 ... 5000 mm) is the length-configurable product.
@@ -413,15 +410,16 @@ TEST_F(ServicesSimTest, ConfigurationCheckAndAccessoriesReplies)
             names << g.Text();
         return names;
     }();
-    EXPECT_EQ(subGroups, (QStringList {QStringLiteral("Mountings"), QStringLiteral("Sensor brackets"),
-                             QStringLiteral("Piston-rod attachments")}));
+    EXPECT_EQ(subGroups,
+        (QStringList {
+            QStringLiteral("Mountings"), QStringLiteral("Sensor brackets"), QStringLiteral("Piston-rod attachments")}));
 
     // The reverse page lists 163489 among the products the seal kit fits.
-    const HttpReply reverse = HttpGetSync(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebMainAccV1"), user, user,
-                                              QStringLiteral("engb"),
-                                              {{QStringLiteral("Reverse"), QStringLiteral("-1")},
-                                                  {QStringLiteral("CurrentNode"), QStringLiteral("539601")}}),
-        {}, QuickOptions());
+    const HttpReply reverse
+        = HttpGetSync(XktlUrl(s_sim->BaseUrl(), QStringLiteral("KTL3WebMainAccV1"), user, user, QStringLiteral("engb"),
+                          {{QStringLiteral("Reverse"), QStringLiteral("-1")},
+                              {QStringLiteral("CurrentNode"), QStringLiteral("539601")}}),
+            {}, QuickOptions());
     ASSERT_TRUE(reverse.Ok());
     EXPECT_TRUE(reverse.Text().contains(QStringLiteral("<li>163489 KVRA-32-100-KXVA-N3</li>")));
     EXPECT_FALSE(reverse.Text().contains(QStringLiteral("KVRA-40-")));

@@ -37,8 +37,8 @@ const QString FittingGroup = QStringLiteral("Fittings");
 const QString SparePartGroup = QStringLiteral("Spare parts");
 
 // Port threads that push-in fittings screw into.
-const QStringList PortThreads {QStringLiteral("M5"), QStringLiteral("M7"), QStringLiteral("1/8"),
-    QStringLiteral("1/4"), QStringLiteral("3/8"), QStringLiteral("1/2"), QStringLiteral("3/4")};
+const QStringList PortThreads {QStringLiteral("M5"), QStringLiteral("M7"), QStringLiteral("1/8"), QStringLiteral("1/4"),
+    QStringLiteral("3/8"), QStringLiteral("1/2"), QStringLiteral("3/4")};
 
 // The piston-rod thread of a cylinder bore (ISO 15552 and the compact and round cylinders).
 QString RodThreadOfBore(int bore)
@@ -324,9 +324,8 @@ std::optional<SimProductKey> SimCatalogue::ProductKey(const QString& key) const
 QList<SimFeature> SimCatalogue::TopFeatures(const SimProduct& product, const QString& language) const
 {
     const bool german = language.startsWith(QLatin1String("de"), Qt::CaseInsensitive);
-    const auto name = [german](const char* en, const char* de) {
-        return german ? QString::fromUtf8(de) : QString::fromUtf8(en);
-    };
+    const auto name
+        = [german](const char* en, const char* de) { return german ? QString::fromUtf8(de) : QString::fromUtf8(en); };
     QStringList segments = product.TypeCode.split(QLatin1Char('-'));
     const QString series = segments.value(0);
     const QString size = segments.value(1).trimmed();

@@ -411,7 +411,7 @@ void SimServer::ConfigCheck(const Params& p, httplib::Response& response) const
         cadConfigured = QStringLiteral("X");
         cadParameters = id->CadParameters;
     } else if (const std::optional<SimProduct> product
-               = id2.trimmed().isEmpty() ? m_catalogue.ProductForTypeCode(id1) : std::nullopt) {
+        = id2.trimmed().isEmpty() ? m_catalogue.ProductForTypeCode(id1) : std::nullopt) {
         partNo = product->PartNo;
         code1 = id1.trimmed().toUpper();
         cadConfigured = QStringLiteral("X");

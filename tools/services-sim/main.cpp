@@ -103,7 +103,7 @@ int main(int argc, char** argv)
             const QString failureArg = args.at(++i);
             sim::FailureRule rule;
             rule.Endpoint = failureArg.section(QLatin1Char(':'), 1).isEmpty() ? QStringLiteral("all")
-                                                                        : failureArg.section(QLatin1Char(':'), 1);
+                                                                              : failureArg.section(QLatin1Char(':'), 1);
             if (!sim::ParseFailureMode(failureArg.section(QLatin1Char(':'), 0, 0), rule.Mode)
                 || (rule.Endpoint != QLatin1String("all") && !sim::EndpointNames().contains(rule.Endpoint))) {
                 std::fprintf(stderr, "pardex-services-sim: bad failure \"%s\"\n", qPrintable(failureArg));

@@ -34,6 +34,7 @@ protected:
         options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
         options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
         options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.Online = false; // no request leaves the test for the maker's site
         auto form = std::make_unique<MainForm>(std::move(options));
         form->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->State().StartupCompleted(); }, 20000));

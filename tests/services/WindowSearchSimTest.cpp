@@ -1,0 +1,92 @@
+// The main window's core with its site pointed at pardex-services-sim, as the demo mode does it:
+// typing an ID code, a product key or an order number resolves online, and the search button
+// opens the product page on that site.
+
+#include "app/MainFormState.h"
+#include "app/SiteSettings.h"
+#include "services/DemoServices.h"
+#include "support/ServicesSimProcess.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace pardex;
+using pardex::test::ServicesSimProcess;
+
+class WindowSearchSimTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_sim = std::make_unique<ServicesSimProcess>(); }
+    static void TearDownTestSuite() { s_sim.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_sim && s_sim->Started()) << "pardex-services-sim did not start";
+        m_saved = SiteSettings::Current();
+        SiteSettings::Set(PointSiteAtLocalServices(m_saved, s_sim->Port()));
+    }
+    void TearDown() override { SiteSettings::Set(m_saved); }
+
+    std::unique_ptr<MainFormState> Start()
+    {
+        auto state = std::make_unique<MainFormState>();
+        StartupOptions options;
+        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.Online = true;
+        state->Create(std::move(options));
+        state->FirstActivation();
+        return state;
+    }
+
+    static void Type(MainFormState& state, const QString& text)
+    {
+        state.InputEdited(InputBox::EditID1, QString());
+        QString typed;
+        for (const QChar c : text) {
+            typed += c;
+            state.InputEdited(InputBox::EditID1, typed);
+            state.EditKeyUp(InputKey::Other);
+        }
+    }
+
+    static std::unique_ptr<ServicesSimProcess> s_sim;
+    SiteSettings m_saved;
+    QTemporaryDir m_dir;
+};
+
+std::unique_ptr<ServicesSimProcess> WindowSearchSimTest::s_sim;
+
+TEST_F(WindowSearchSimTest, TypedCodesResolveOnlineAndTheSearchButtonOpensTheProductPage)
+{
+    const auto state = Start();
+    const QString site = s_sim->BaseUrl();
+    ASSERT_EQ(state->Language().Values().SiteBase, site);
+
+    Type(*state, QStringLiteral("03LY3D-M4C"));
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("564212"));
+    EXPECT_EQ(state->Inputs().EditID1, QStringLiteral("03LY3D-M4C"));
+    const QString userAgent = s_sim->RequestsTo(QStringLiteral("order-code")).value(0).value("userAgent").toString();
+    EXPECT_EQ(userAgent, state->ClientIdentityValue());
+
+    QStringList opened;
+    const QString url = state->OpenOnlineSearch([&](const QString& u) {
+        opened << u;
+        return true;
+    });
+    EXPECT_TRUE(url.startsWith(site)) << qPrintable(url);
+    EXPECT_TRUE(url.contains(QStringLiteral("/a/564212/?identCode1=03LY3D-M4C"))) << qPrintable(url);
+    EXPECT_EQ(opened, QStringList {url});
+
+    Type(*state, QStringLiteral("2R8T005H3VH"));
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
+
+    Type(*state, QStringLiteral("C10000023"));
+    state->EditKeyUp(InputKey::Return);
+    EXPECT_EQ(state->Inputs().EditID1, QStringLiteral("10000023"));
+    state->EditKeyUp(InputKey::Return);
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("10000023"));
+}
