@@ -69,6 +69,7 @@ protected:
         options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
         options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
         options.Store = Store();
+        options.Online = false; // no request leaves the test for the maker's site
         state->Create(std::move(options));
         state->SetView(&m_view);
         state->FirstActivation();
