@@ -177,7 +177,8 @@ int main(int argc, char** argv)
         if (!error.isEmpty()) {
             splash.reset();
             std::fprintf(stderr, "pardex: %s\n", qPrintable(error));
-            QMessageBox::critical(nullptr, QStringLiteral("Pardex demo"), error);
+            if (!options.StartupReport && !options.LatencyReport && options.Screenshot.isEmpty())
+                QMessageBox::critical(nullptr, QStringLiteral("Pardex demo"), error);
             return 1;
         }
         pardex::SiteSettings::Set(pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port()));
