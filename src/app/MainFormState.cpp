@@ -11,6 +11,7 @@
 #include "customerdata/CustomerData.h"
 #include "platform/UserIdentity.h"
 #include "platform/WindowsLanguage.h"
+#include "search/SearchKeySelection.h"
 #include "search/TextOps.h"
 
 #include <QRandomGenerator>
@@ -448,6 +449,18 @@ void MainFormState::ToggleAddSearchKeyFilter()
     Render(ViewChange::Inputs | ViewChange::Detail);
 }
 
+void MainFormState::CustomerNumberSelected(int index)
+{
+    const CustomerSearchKeys* keys = Customer().SearchKeys();
+    if (!m_modelBuilt || !keys || index < 0 || index >= keys->Keys.size())
+        return;
+    m_customerNumberIndex = index;
+    SelectSearchKey(m_driver, *keys, index, m_detail.LabelTypeCode);
+    // The box keeps the chosen key, also when its product was not found.
+    m_customerNumberIndex = index;
+    Render(ViewChange::Inputs | ViewChange::Detail);
+}
+
 // A search that found a product switched the filter off: its panel narrows. The list stays as
 // the search left it (every row shown, the found row focused); selecting the tree node again
 // here would hide the found row whenever it lies outside the last chosen node.
@@ -561,7 +574,9 @@ void MainFormState::UpdateCaptions()
 
 void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
 {
-    Q_UNUSED(fromCustomerNumberBox);
+    // A product shown without coming from the customer-number box resets the box.
+    if (!fromCustomerNumberBox)
+        m_customerNumberIndex = -1;
     DetailContext context;
     context.StrokeLabel = m_language->Values().StrokeLabel;
     context.OutdatedCaption = m_language->ProgramString(ProgramStringLine::PhasedOutProducts);

@@ -160,6 +160,8 @@ public:
     // The search button: hands the product page (or the support search for the typed text) to
     // opener. Returns the address opened, or empty.
     QString OpenOnlineSearch(const UrlOpener& opener);
+    // The customer-number box (CustNoCB): key index of the search-key list selected.
+    void CustomerNumberSelected(int index);
 
     // --- State --------------------------------------------------------------------------------
     const Catalogue& CatalogueData() const { return m_catalogue; }
@@ -186,6 +188,9 @@ public:
     // Label_Add_Message: the message of the shown product while a message file is loaded.
     bool MessageActive() const { return m_messageActive; }
     const QString& LabelAddMessage() const { return m_labelAddMessage; }
+    // The selected item of the customer-number box: the key chosen there while its product is
+    // shown, else -1 (the box shows the keys' description).
+    int CustomerNumberIndex() const { return m_customerNumberIndex; }
     // The reminders of expired customer files found at start-up, each handed out once.
     QList<ExpiryReminder> TakeExpiryReminders() { return std::exchange(m_expiryReminders, {}); }
     // The preferences read at start-up; the view puts the layout values it owns here before Close.
@@ -258,6 +263,7 @@ private:
     QList<ExpiryReminder> m_expiryReminders;
     bool m_messageActive = false;
     QString m_labelAddMessage;
+    int m_customerNumberIndex = -1;
     TreeNodeIndex m_lastChosenNode = NoTreeNode; // the tree node the user last clicked or moved to
     ProductList m_list;
     ProductTree m_tree;

@@ -210,6 +210,20 @@ TEST_F(FilterStateTest, TextFiltersAndButtonsChangeTheShownRows)
     EXPECT_EQ(Counter(*state), QStringLiteral("1/4"));
 }
 
+TEST_F(FilterStateTest, CustomerNumberBoxShowsTheKeysProduct)
+{
+    auto state = Start();
+    EXPECT_EQ(state->CustomerNumberIndex(), -1);
+    state->CustomerNumberSelected(1); // 4712 = 163489
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
+    EXPECT_EQ(state->CustomerNumberIndex(), 1);
+    state->CustomerNumberSelected(7); // outside the list: nothing changes
+    EXPECT_EQ(state->CustomerNumberIndex(), 1);
+    // A product shown from the list resets the box.
+    state->ListRowActivated(state->List().TopLevelRows()[0]);
+    EXPECT_EQ(state->CustomerNumberIndex(), -1);
+}
+
 TEST_F(FilterStateTest, ProductFilterButtonAndTreeNode)
 {
     auto state = Start();

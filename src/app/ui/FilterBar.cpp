@@ -1,7 +1,9 @@
 #include "app/ui/FilterBar.h"
 
 #include "app/MainFormState.h"
+#include "customerdata/CustomerData.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -341,6 +343,11 @@ SearchKeyPanel::SearchKeyPanel(MainFormState& state, QWidget* parent)
     BtnFilterByAddSearchKey->setCheckable(true);
     BtnFilterByAddSearchKey->setIcon(FunnelIcon(false));
     BtnFilterByAddSearchKey->setFocusPolicy(Qt::NoFocus);
+    CustNoCB = new QComboBox(PanelAddSearchKey);
+    CustNoCB->setObjectName(QStringLiteral("CustNoCB"));
+    CustNoCB->setMaxVisibleItems(16);
+    CustNoCB->setMinimumContentsLength(30);
+    CustNoCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LabelCustNoLegendSmall = new QLabel(PanelAddSearchKey);
     LabelCustNoLegendSmall->setObjectName(QStringLiteral("LabelCustNoLegendSmall"));
     LabelCustNoLegendSmall->setFixedSize(10, 22);
@@ -350,11 +357,16 @@ SearchKeyPanel::SearchKeyPanel(MainFormState& state, QWidget* parent)
     LabelCustNoLegend->setFixedHeight(22);
     LabelCustNoLegend->setAutoFillBackground(true);
     layout->addWidget(BtnFilterByAddSearchKey);
+    layout->addWidget(CustNoCB);
     layout->addWidget(LabelCustNoLegendSmall);
     layout->addWidget(LabelCustNoLegend);
     layout->addStretch(1);
     PanelAddSearchKey->hide();
     connect(BtnFilterByAddSearchKey, &QToolButton::clicked, this, [this] { m_state.ToggleAddSearchKeyFilter(); });
+    connect(CustNoCB, &QComboBox::activated, this, [this](int index) {
+        if (!m_rendering)
+            m_state.CustomerNumberSelected(index);
+    });
 }
 
 void SearchKeyPanel::Render()
@@ -376,6 +388,17 @@ void SearchKeyPanel::Render()
     legend.setColor(QPalette::WindowText, Qt::black);
     LabelCustNoLegend->setPalette(legend);
     LabelCustNoLegend->setText(u' ' + keys->Description + u' ');
+
+    // The box lists every key (key | Id1 | Id2) and shows the description while none is chosen.
+    m_rendering = true;
+    if (CustNoCB->count() != keys->Keys.size()) {
+        CustNoCB->clear();
+        for (const AddSearchKey& key : keys->Keys)
+            CustNoCB->addItem(SearchKeyItemText(key));
+        CustNoCB->setPlaceholderText(keys->Description);
+    }
+    CustNoCB->setCurrentIndex(m_state.CustomerNumberIndex());
+    m_rendering = false;
 }
 
 } // namespace pardex

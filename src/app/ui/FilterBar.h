@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -72,8 +73,9 @@ private:
 };
 
 // The panel above the list while customer search keys are loaded (PanelAddSearchKey): the filter
-// button BtnFilterByAddSearchKey and the legend (LabelCustNoLegendSmall in the marker colour,
-// LabelCustNoLegend with the description on the legend background).
+// button BtnFilterByAddSearchKey, the customer-number box CustNoCB and the legend
+// (LabelCustNoLegendSmall in the marker colour, LabelCustNoLegend with the description on the
+// legend background).
 class SearchKeyPanel : public QObject {
     Q_OBJECT
 public:
@@ -85,8 +87,10 @@ private:
     MainFormState& m_state;
     QFrame* PanelAddSearchKey = nullptr;
     QToolButton* BtnFilterByAddSearchKey = nullptr;
+    QComboBox* CustNoCB = nullptr;
     QLabel* LabelCustNoLegendSmall = nullptr;
     QLabel* LabelCustNoLegend = nullptr;
+    bool m_rendering = false;
 };
 
 } // namespace pardex

@@ -544,8 +544,10 @@ void MainForm::Render(ViewChanges changes)
         RenderZoom();
     if (changes & ViewChange::Inputs)
         RenderInputs();
-    if (changes & ViewChange::Detail)
+    if (changes & ViewChange::Detail) {
         RenderDetail();
+        m_searchKeyPanel->Render();
+    }
     if (changes & ViewChange::Filters) {
         m_filterBar->Render();
         m_searchKeyPanel->Render();
