@@ -127,6 +127,10 @@ SimCatalogue::SimCatalogue(const pardex::TableSource& source)
     loader.LoadStep1(m_catalogue);
     loader.LoadStep2(m_catalogue);
     m_english = std::make_unique<pardex::ProductDescriptions>(m_catalogue, 4);
+    // Membership tests build their table's index on first use; the server answers on several
+    // threads, so the indexes of the tables it tests are built here, before any request.
+    for (const QStringView name : {u"LBStartIDCode", u"PartNo_AppDepot", u"BNN_ID"})
+        m_catalogue.Table(name).Contains(u"");
 
     for (const pardex::XLengthInfo& info : m_catalogue.XLengthInfos)
         m_lengths.insert(info.PartNo, info);
