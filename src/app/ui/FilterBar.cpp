@@ -355,6 +355,7 @@ SearchKeyPanel::SearchKeyPanel(MainFormState& state, QWidget* parent)
     LabelCustNoLegend = new QLabel(PanelAddSearchKey);
     LabelCustNoLegend->setObjectName(QStringLiteral("LabelCustNoLegend"));
     LabelCustNoLegend->setFixedHeight(22);
+    LabelCustNoLegend->setTextFormat(Qt::PlainText);
     LabelCustNoLegend->setAutoFillBackground(true);
     layout->addWidget(BtnFilterByAddSearchKey);
     layout->addWidget(CustNoCB);

@@ -240,6 +240,7 @@ void MainForm::BuildWidgets()
     sub->addWidget(PanelOutdatedProducts, 2, 0, 1, 6);
     Label_Add_Message = MakeLabel("Label_Add_Message", PanelSub);
     Label_Add_Message->setWordWrap(true);
+    Label_Add_Message->setTextFormat(Qt::PlainText); // customer text, never markup
     Label_Add_Message->hide();
     sub->addWidget(Label_Add_Message, 4, 0, 1, 6, Qt::AlignTop);
 
@@ -434,6 +435,7 @@ void MainForm::ShowExpiryReminders()
     for (const ExpiryReminder& reminder : m_state.TakeExpiryReminders()) {
         auto* box = new QMessageBox(QMessageBox::Information, reminder.Title, reminder.Text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("ExpiryReminder"));
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
