@@ -17,13 +17,13 @@ void Write(FILE* stream, const QString& text)
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
-}  // namespace
+} // namespace
 
 void CommandRegistry::add(Command command)
 {
     auto& commands = Registry();
-    auto at = std::lower_bound(commands.begin(), commands.end(), command.name,
-                               [](const Command& c, const QString& n) { return c.name < n; });
+    auto at = std::lower_bound(
+        commands.begin(), commands.end(), command.name, [](const Command& c, const QString& n) { return c.name < n; });
     commands.insert(at, std::move(command));
 }
 
@@ -62,11 +62,10 @@ void OutJson(const QJsonDocument& doc)
     Out(QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
 }
 
-std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& command,
-                                  const QStringList& args)
+std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& command, const QStringList& args)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{"h", "help"}, "Show this help.");
+    const QCommandLineOption help(QStringList {"h", "help"}, "Show this help.");
     parser.addOption(help);
     QStringList argv = args;
     argv.prepend(QStringLiteral("pardex-cli ") + command);
@@ -84,6 +83,18 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& com
     return std::nullopt;
 }
 
+std::optional<QString> OnePositionalArgument(
+    const QCommandLineParser& parser, const QString& command, const QString& whenMissing)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() == 1)
+        return positional.first();
+    ErrLine(positional.isEmpty()
+            ? QStringLiteral("pardex-cli %1: %2").arg(command, whenMissing)
+            : QStringLiteral("pardex-cli %1: unexpected argument \"%2\"").arg(command, positional[1]));
+    return std::nullopt;
+}
+
 std::optional<int> IntOption(const QCommandLineParser& parser, const QString& option, int fallback)
 {
     if (!parser.isSet(option))
@@ -97,4 +108,4 @@ std::optional<int> IntOption(const QCommandLineParser& parser, const QString& op
     return value;
 }
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -26,7 +26,7 @@ struct Command {
 class CommandRegistry {
 public:
     static void add(Command command);
-    static const std::vector<Command>& all();  // sorted by name
+    static const std::vector<Command>& all(); // sorted by name
     static const Command* find(const QString& name);
 };
 
@@ -36,24 +36,28 @@ struct CommandRegistrar {
 
 #define PARDEX_CLI_CONCAT2(a, b) a##b
 #define PARDEX_CLI_CONCAT(a, b) PARDEX_CLI_CONCAT2(a, b)
-#define PARDEX_CLI_COMMAND(name, summary, fn)                                                  \
-    static const ::pardex::cli::CommandRegistrar PARDEX_CLI_CONCAT(pardexCliCommand_, __LINE__)( \
-        ::pardex::cli::Command{QStringLiteral(name), QStringLiteral(summary), fn})
+#define PARDEX_CLI_COMMAND(name, summary, fn)                                                                          \
+    static const ::pardex::cli::CommandRegistrar PARDEX_CLI_CONCAT(pardexCliCommand_, __LINE__)(                       \
+        ::pardex::cli::Command {QStringLiteral(name), QStringLiteral(summary), fn})
 
 // Standard output and error, UTF-8.
-void Out(const QString& text);  // writes text as it is
+void Out(const QString& text); // writes text as it is
 void Err(const QString& text);
 void OutLine(const QString& text);
 void ErrLine(const QString& text);
-void OutJson(const QJsonDocument& doc);  // indented JSON and a final newline
+void OutJson(const QJsonDocument& doc); // indented JSON and a final newline
 
 // Parses a command's arguments. Handles "--help" (prints the help, returns ExitOk) and errors
 // (prints the message and the usage, returns ExitBadInput). Returns nullopt when the command should
 // go on. The command name is used in the usage line.
-std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& command,
-                                  const QStringList& args);
+std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& command, const QStringList& args);
+
+// The command's one positional argument. Without one, prints "pardex-cli COMMAND: " + whenMissing;
+// with more, names the first unexpected one; both return nullopt (exit code ExitBadInput).
+std::optional<QString> OnePositionalArgument(
+    const QCommandLineParser& parser, const QString& command, const QString& whenMissing);
 
 // Parses an integer option; on a bad value prints an error and returns nullopt.
 std::optional<int> IntOption(const QCommandLineParser& parser, const QString& option, int fallback);
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -73,14 +73,11 @@ int RunFind(const QStringList& args)
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
 
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        ErrLine(positional.isEmpty()
-                ? QStringLiteral("pardex-cli find: what should be searched? Give a text.")
-                : QStringLiteral("pardex-cli find: unexpected argument \"%1\"").arg(positional[1]));
+    const std::optional<QString> positional
+        = OnePositionalArgument(parser, command, QStringLiteral("what should be searched? Give a text."));
+    if (!positional)
         return ExitBadInput;
-    }
-    const QString text = positional.first();
+    const QString text = *positional;
     if (text.isEmpty()) {
         ErrLine(QStringLiteral("pardex-cli find: the text is empty"));
         return ExitBadInput;

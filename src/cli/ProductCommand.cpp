@@ -116,14 +116,11 @@ int RunProduct(const QStringList& args)
     customerDir.AddTo(parser);
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        ErrLine(positional.isEmpty()
-                ? QStringLiteral("pardex-cli product: which product? Give its part number.")
-                : QStringLiteral("pardex-cli product: unexpected argument \"%1\"").arg(positional[1]));
+    const std::optional<QString> positional
+        = OnePositionalArgument(parser, command, QStringLiteral("which product? Give its part number."));
+    if (!positional)
         return ExitBadInput;
-    }
-    const QString partNo = positional.first();
+    const QString partNo = *positional;
     std::optional<ModelChoice> choice = modelOptions.Read(parser, command);
     if (!choice)
         return ExitBadInput;

@@ -33,14 +33,11 @@ int RunTable(const QStringList& args)
     catalogueOptions.AddTo(parser);
     if (auto exit = ParseArguments(parser, command, args))
         return *exit;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        ErrLine(positional.isEmpty()
-                ? QStringLiteral("pardex-cli table: which table? Give its name.")
-                : QStringLiteral("pardex-cli table: unexpected argument \"%1\"").arg(positional[1]));
+    const std::optional<QString> positional
+        = OnePositionalArgument(parser, command, QStringLiteral("which table? Give its name."));
+    if (!positional)
         return ExitBadInput;
-    }
-    const QString name = positional.first();
+    const QString name = *positional;
     const std::optional<int> first = IntOption(parser, QStringLiteral("from"), 0);
     const std::optional<int> wanted = IntOption(parser, QStringLiteral("count"), -1);
     if (!first || !wanted)
@@ -105,8 +102,8 @@ int RunTable(const QStringList& args)
     return ExitOk;
 }
 
-}  // namespace
+} // namespace
 
 PARDEX_CLI_COMMAND("table", "Print lines of one catalogue table, or find a value in it.", RunTable);
 
-}  // namespace pardex::cli
+} // namespace pardex::cli
