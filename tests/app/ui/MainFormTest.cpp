@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -27,9 +30,10 @@ protected:
             ->WritePreference(QStringLiteral("ProductRange"), 2); // all four products
     }
 
-    std::unique_ptr<MainForm> Open()
+    std::unique_ptr<MainForm> Open(const QString& customerDir = QString())
     {
         StartupOptions options;
+        options.CustomerDir = customerDir;
         options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
         options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
         options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
@@ -169,6 +173,38 @@ TEST_F(MainFormTest, TypeFilterNarrowsTheListAndFollowsTheColumn)
     QTest::mouseClick(Child<QToolButton>(*form, "ImageFilterTypeON"), Qt::LeftButton);
     EXPECT_EQ(panel->width(), 22);
     EXPECT_EQ(Text(*form, "NoOfItemsInProductList"), QStringLiteral("4/4"));
+}
+
+TEST_F(MainFormTest, CustomerColumnsKeyPanelAndTheExpiryReminder)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("customer"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("AdditionalInformation1.txt",
+        "[Settings]\nAdditionalInformationDescription=Stock\nShowFilter=1\nExpirationDate=31-12-2022\n"
+        "ExpirationTitle=Old stock list\n[Additional_Information]\n163489=12\n");
+    write("AdditionalSearchkey.txt",
+        "[Settings]\nAdditionalSearchDescription=Material no.\n[Additional_SearchKey]\n4711=163489\n");
+    auto form = Open(folder);
+    auto* list = Child<QTreeView>(*form, "ProductList");
+    EXPECT_FALSE(list->isColumnHidden(5));
+    EXPECT_TRUE(list->isColumnHidden(6));
+    EXPECT_EQ(list->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Stock"));
+    EXPECT_TRUE(Child<QWidget>(*form, "PanelFilterAddInfo1")->isVisibleTo(form.get()));
+    EXPECT_FALSE(Child<QWidget>(*form, "PanelFilterAddInfo2")->isVisibleTo(form.get()));
+    EXPECT_TRUE(Child<QWidget>(*form, "PanelAddSearchKey")->isVisibleTo(form.get()));
+    EXPECT_EQ(Child<QComboBox>(*form, "CustNoCB")->count(), 1);
+    EXPECT_EQ(Text(*form, "LabelCustNoLegend"), QStringLiteral(" Material no. "));
+
+    // The expired file is named in one box that does not hold up the start.
+    const QList<QMessageBox*> boxes = form->findChildren<QMessageBox*>(QStringLiteral("ExpiryReminder"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Old stock list"));
+    EXPECT_TRUE(boxes[0]->text().endsWith(QStringLiteral("AdditionalInformation1.txt")));
 }
 
 } // namespace
