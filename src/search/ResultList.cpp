@@ -39,6 +39,42 @@ bool HasCustomerKeyForFilter(const ProductRecord& r, const CustomerSearchKeys* k
     });
 }
 
+// The wildcard test against the upper case of text. Most texts are ASCII: they are compared
+// character by character, upper-cased on the fly, without building the upper-cased copy; any
+// other text is upper-cased as a whole (special casing such as "ß" → "SS" included).
+bool MatchesUpperCase(const WildcardPattern& wildcard, const QString& text)
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return wildcard.Matches(text.toUpper());
+    const auto upper = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u;
+    };
+    const QStringView pattern = wildcard.Pattern();
+    qsizetype p = 0;
+    qsizetype t = 0;
+    qsizetype star = -1;
+    qsizetype mark = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            mark = t;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].unicode() == upper(text[t]))) {
+            ++p;
+            ++t;
+        } else if (star >= 0) {
+            p = star + 1;
+            t = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
 const AdditionalProductGroup* GroupOf(const ProductRecord& r, const AdditionalProducts* additional)
 {
     if (!additional)
@@ -183,11 +219,11 @@ bool RowPredicate::operator()(const ProductRecord& r) const
     // The type code is compared as stored, the other columns in upper case.
     if (m_type && !m_type->Matches(r.TypeCode))
         return false;
-    if (m_designation && !m_designation->Matches(r.Description.toUpper()))
+    if (m_designation && !MatchesUpperCase(*m_designation, r.Description))
         return false;
     for (int i = 0; i < AddInfoFilterCount; ++i) {
         const std::optional<WildcardPattern>& pattern = m_addInfo[size_t(i)];
-        if (pattern && !pattern->Matches(r.AddInfo[i].toUpper()))
+        if (pattern && !MatchesUpperCase(*pattern, r.AddInfo[i]))
             return false;
     }
     const ListFilters& f = m_filters;

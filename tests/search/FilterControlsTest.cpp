@@ -159,6 +159,38 @@ TEST_F(FilterStateMachine, FilterNodesShowTheirProductsDespiteTheFilters)
     EXPECT_EQ(m_filters.ShownRowCount, 1);
 }
 
+TEST(FilterControls, DesignationAndAddInfoFiltersCompareInUpperCase)
+{
+    struct Case {
+        const char* text;
+        const char* filter;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"Mini slide, guide", "SLIDE", true},
+        {"Mini slide, guide", "m?ni*GUIDE", true}, // the filter is taken in upper case as well
+        {"Mini slide, guide", "SLIDE*MINI", false},
+        {"Mini slide", "", true},
+        {"", "A", false},
+        {"Fußbefestigung", "FUSS", true}, // special casing of other scripts
+        {"Ventil, groß", "GROSS", true},
+        {"Électrovanne", "ÉLEC", true},
+        {"Électrovanne", "ELEC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ProductRecord r;
+        r.Description = QString::fromUtf8(c.text);
+        r.AddInfo.Set(2, QString::fromUtf8(c.text));
+        ListFilters designation;
+        designation.FilterByDesignation = {QString::fromUtf8(c.filter), true};
+        EXPECT_EQ(RowPasses(r, designation, nullptr), c.passes);
+        ListFilters addInfo;
+        addInfo.FilterAddInfo[2] = {QString::fromUtf8(c.filter), true};
+        EXPECT_EQ(RowPasses(r, addInfo, nullptr), c.passes);
+    }
+}
+
 TEST(FilterControls, PanelWidthsByFilterAndState)
 {
     EXPECT_EQ(TextFilterPanelWidth(TextFilterId::Type, false), 22);
