@@ -1,4 +1,5 @@
 #include "app/ui/FilterBar.h"
+#include "app/ui/PlainToolTip.h"
 
 #include "app/MainFormState.h"
 #include "customerdata/CustomerData.h"
@@ -169,7 +170,7 @@ void FilterBar::PaintButton(QToolButton* button, const FilterButtonLook& look, b
     if (button->styleSheet() != style)
         button->setStyleSheet(style);
     button->setText(look.Caption);
-    button->setToolTip(look.Hint);
+    button->setToolTip(PlainToolTip(look.Hint));
     button->setChecked(down);
     button->setVisible(look.Visible);
 }
@@ -196,8 +197,8 @@ void FilterBar::Render()
             panel.Box->setText(filter.Text);
         if (i >= int(TextFilterId::AddInfo1)) {
             const size_t column = size_t(i - int(TextFilterId::AddInfo1));
-            panel.ImageOn->setToolTip(controls.AddInfoFilterHintOn[column]);
-            panel.ImageOff->setToolTip(controls.AddInfoFilterHintOff[column]);
+            panel.ImageOn->setToolTip(PlainToolTip(controls.AddInfoFilterHintOn[column]));
+            panel.ImageOff->setToolTip(PlainToolTip(controls.AddInfoFilterHintOff[column]));
         }
         panel.Frame->setVisible(controls.PanelShown(id));
     }
@@ -380,7 +381,7 @@ void SearchKeyPanel::Render()
     const bool down = m_state.Filters().BtnFilterByAddSearchKey;
     BtnFilterByAddSearchKey->setChecked(down);
     BtnFilterByAddSearchKey->setIcon(FunnelIcon(down));
-    BtnFilterByAddSearchKey->setToolTip(look.Hint);
+    BtnFilterByAddSearchKey->setToolTip(PlainToolTip(look.Hint));
     QPalette small = LabelCustNoLegendSmall->palette();
     small.setColor(QPalette::Window, keys->Colour);
     LabelCustNoLegendSmall->setPalette(small);
