@@ -155,6 +155,7 @@ bool MainFormState::FirstActivation()
     Phase("model");
 
     m_search.SetMatchcode(m_prefs.Matchcode);
+    m_search.SetCustomerSearchKeys(Customer().SearchKeys()); // customer numbers are searched too
     m_driver.SetOnline(m_online);
     m_driver.SetLiveIdSearch(m_prefs.LiveIDSearch);
     LastSearch last;

@@ -224,6 +224,32 @@ TEST_F(FilterStateTest, CustomerNumberBoxShowsTheKeysProduct)
     EXPECT_EQ(state->CustomerNumberIndex(), -1);
 }
 
+TEST_F(FilterStateTest, TypedCustomerNumbersFindTheirProducts)
+{
+    // Keys with fast type display name their products by type code; typing a customer number
+    // (or its beginning) in the search box finds the product.
+    QString type10000, type163489;
+    {
+        auto first = Start();
+        type10000 = RowOf(*first, "10000").TypeCode;
+        type163489 = RowOf(*first, "163489").TypeCode;
+    }
+    const QByteArray keys = "[Settings]\nShowFastType=1\n[Additional_SearchKey]\n4711=10000;" + type10000.toLatin1()
+        + "\n4712=163489;" + type163489.toLatin1() + "\n";
+    Write("AdditionalSearchkey.txt", keys.constData());
+    auto state = Start();
+    const std::pair<const char*, const char*> cases[] = {{"4712", "163489"}, {"471", "10000"}};
+    for (const auto& [number, partNo] : cases) {
+        QString typed;
+        for (const QChar c : QString::fromLatin1(number)) {
+            typed += c;
+            state->InputEdited(InputBox::EditID1, typed);
+            state->EditKeyUp(InputKey::Other);
+        }
+        EXPECT_EQ(state->Detail().LabelPartNo, QString::fromLatin1(partNo)) << number;
+    }
+}
+
 TEST_F(FilterStateTest, ProductFilterButtonAndTreeNode)
 {
     auto state = Start();
