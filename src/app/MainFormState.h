@@ -15,13 +15,16 @@
 #include "catalogue/ProductModel.h"
 #include "catalogue/ProductTree.h"
 #include "catalogue/TableSource.h"
+#include "detail/ArchivePictures.h"
 #include "detail/DetailView.h"
 #include "search/FilterControls.h"
 #include "search/ProductSearch.h"
 #include "search/ResultList.h"
 #include "search/OnlineSearch.h"
+#include "search/RowExpansion.h"
 #include "search/SearchDriver.h"
 #include "search/SearchState.h"
+#include "search/SelectionSummary.h"
 #include "services/MakerServices.h"
 
 #include <QFlags>
@@ -32,8 +35,9 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace pardex {
 
@@ -75,6 +79,10 @@ enum class ViewChange : unsigned {
     Zoom = 0x08,
     Layout = 0x10, // geometry, panel sizes, columns (start-up only)
     Filters = 0x20, // the filter bar: buttons down, panels on or off, their texts
+    // Selection handling of the product list.
+    Summary = 0x100, // the multi-selection summary; the input panel and the toolbar while it is closed
+    Legend = 0x200, // the colour legend PanelHintColorCodes
+    HoverPicture = 0x400, // the photo panel PanelDetails beside column 14
 };
 Q_DECLARE_FLAGS(ViewChanges, ViewChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ViewChanges)
@@ -100,6 +108,20 @@ public:
 struct ExpiryReminder {
     QString Title;
     QString Text;
+};
+
+// The colour legend PanelHintColorCodes, opened by a click into column 0.
+struct ColourLegendState {
+    bool Visible = false;
+    int Y = 0; // the mouse height of the click, in list-viewport coordinates
+    QList<ColourLegendEntry> Entries;
+};
+
+// The photo shown while the mouse rests on column 14 of a product row.
+struct HoverPictureState {
+    bool Visible = false;
+    RowId Row = NoRow;
+    QImage Photo;
 };
 
 // The input boxes the view forwards edits of.
@@ -162,6 +184,38 @@ public:
     QString OpenOnlineSearch(const UrlOpener& opener);
     // The customer-number box (CustNoCB): key index of the search-key list selected.
     void CustomerNumberSelected(int index);
+
+    // --- Selection, expansion and pictures of the list ---------------------------------------
+    // The view's selection changed (mouse, Shift/Ctrl keys): the core's selection and focused row
+    // follow it.
+    void ListSelectionChanged(const std::vector<RowId>& selected, RowId current);
+    // A click into the list at row and column; y is the click's height in the list viewport. A
+    // click into column 0 opens the colour legend, any other click closes it. A click that only hit
+    // an expand button is otherwise ignored; every other click runs ShowSelectionSummary.
+    void ListClicked(RowId row, int column, int y, bool onExpandButton);
+    // Up or Down (and the other cursor keys moving the focused row) released in the list.
+    void ListCursorKeyUp();
+    // Ctrl+A: selects every shown row; the summary follows while fewer than 10,000 are selected.
+    void SelectAllRows();
+    // The click handling of the list: the multi-selection summary, or for one row its product.
+    void ShowSelectionSummary();
+    // Expanding a row (the list's expanding event): focuses it when it is not focused, then fills
+    // its children (ExpandRow of the result list).
+    void ExpandRow(RowId row);
+    void CollapseRow(RowId row);
+    // The mouse rests on row and column (NoRow / -1: left the list).
+    void ListHover(RowId row, int column);
+    // The line drawing of column 14 for a row; null when there is none or no local archive.
+    QImage LineDrawing(const ProductRecord& record);
+    // Replaces the web services asked on expansion (tests); null restores the maker's services.
+    void SetExpansionServices(std::unique_ptr<ExpansionServices> services);
+    const SelectionSummary& Summary() const { return m_summary; }
+    const ColourLegendState& Legend() const { return m_legend; }
+    const HoverPictureState& Hover() const { return m_hover; }
+    // Column 14 is shown while the local picture archive is open.
+    bool PictureColumnVisible() const { return m_catalogue.LocalPicturesAvailable; }
+    // Caption of the list's context-menu item MNUAutoFitColumnWidthProductList.
+    QString AutoFitCaption() const;
 
     // --- State --------------------------------------------------------------------------------
     const Catalogue& CatalogueData() const { return m_catalogue; }
@@ -233,6 +287,7 @@ private:
 
     void SearchWholeTypeCode();
     void UpdateServices(); // the maker's services of the current language's site
+    ExpansionServices* Expansion();
     void UpdateCaptions();
     void Render(ViewChanges changes);
     void Phase(const char* name);
@@ -275,6 +330,13 @@ private:
     DetailView m_detail;
     ZoomState m_zoom;
     MainFormCaptions m_captions;
+    // Selection, expansion and pictures of the list.
+    SelectionSummary m_summary;
+    ColourLegendState m_legend;
+    HoverPictureState m_hover;
+    LineDrawingCache m_lineDrawings;
+    std::unique_ptr<ExpansionServices> m_expansionServices; // set by tests
+    std::unique_ptr<ExpansionServices> m_webExpansion; // the maker's services, rebuilt per use
 };
 
 } // namespace pardex

@@ -34,6 +34,13 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     settings.beginGroup(QStringLiteral("Site"));
     Read(settings, "MakerDomain", s.MakerDomain);
     Read(settings, "ArchivePassword", s.ArchivePassword);
+    // picture archive (result list)
+    if (const QVariant v = settings.value(QStringLiteral("PictureArchiveFingerprint")); v.isValid()) {
+        bool ok = false;
+        const qulonglong fingerprint = v.toString().toULongLong(&ok);
+        if (ok && fingerprint <= 0xFFFFFFFFull)
+            s.PictureArchiveFingerprint = quint32(fingerprint);
+    }
     Read(settings, "AnsiCodePage", s.AnsiCodePage);
     Read(settings, "SiteHost", s.SiteHost);
     // languages and sites

@@ -5,6 +5,7 @@
 // No value of this class is ever written to a log.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 class QSettings;
@@ -17,6 +18,12 @@ struct SiteSettings {
 
     // ---- offline archives ----
     QString ArchivePassword = QStringLiteral("kvrax");  // five lower-case letters
+
+    // ---- picture archive (result list) ----
+    // The fingerprint of the picture archive that belongs to this catalogue: a copy in the user data
+    // folder with this fingerprint is current. The release's archive has 201,125,149; a build that
+    // ships another archive (the demo build's drawn one) is configured with that archive's value.
+    quint32 PictureArchiveFingerprint = 201125149u;
 
     // ---- catalogue tables ----
     // Code page of catalogue tables without a byte-order mark (a maker's release may use another).

@@ -1,6 +1,10 @@
 // pardex: the desktop program.
 
+#ifdef PARDEX_DEMO_PICTURES
+#include "DemoPictureArchive.h"
+#endif
 #include "app/Environment.h"
+#include "app/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
 #include "app/ui/MainForm.h"
@@ -140,6 +144,16 @@ int main(int argc, char** argv)
         else if (arg == "--customer-dir" && hasValue)
             options.CustomerDir = QString::fromLocal8Bit(argv[++i]);
     }
+
+#ifdef PARDEX_DEMO_PICTURES
+    // The demo build ships its own drawn picture archive beside the program; a copy in the user
+    // data folder is current when it has that archive's fingerprint.
+    {
+        pardex::SiteSettings site = pardex::SiteSettings::Current();
+        site.PictureArchiveFingerprint = pardex::build::DemoPictureArchiveFingerprint;
+        pardex::SiteSettings::Set(site);
+    }
+#endif
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvex"));

@@ -12,6 +12,7 @@ CatalogueLoadOptions CatalogueLoadOptions::FromSettings(const SiteSettings& sett
     CatalogueLoadOptions options;
     options.AnsiCodePage = settings.AnsiCodePage.toLatin1();
     options.ArchivePassword = settings.ArchivePassword;
+    options.ExpectedPictureFingerprint = settings.PictureArchiveFingerprint;
     options.ArchiveStamp = QString::fromLatin1(build::CatalogueStamp);
     return options;
 }

@@ -12,6 +12,7 @@ ProductList::~ProductList() = default;
 void ProductList::Clear()
 {
     StructureChanging();
+    ++m_childrenVersion;
     m_records.clear();
     m_links.clear();
     m_state.clear();
@@ -49,6 +50,8 @@ RowId ProductList::NewRow(ProductRecord&& record, RowId parent)
     }
     m_state[size_t(row)] = StateAlive | StateVisible;
     m_links[size_t(row)].parent = parent;
+    if (parent != NoRow)
+        ++m_childrenVersion;
     ++m_liveRows;
     m_displayValid = false;
     return row;
@@ -101,6 +104,7 @@ void ProductList::RemoveChildren(RowId parent)
     if (!IsRow(parent) || m_links[size_t(parent)].firstChild == NoRow)
         return;
     StructureChanging();
+    ++m_childrenVersion;
     const RowId focusedBefore = m_focused;
     const qsizetype selectedBefore = m_selectedCount;
     for (RowId child = m_links[size_t(parent)].firstChild; child != NoRow;) {

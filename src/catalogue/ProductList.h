@@ -94,6 +94,8 @@ public:
     // Changes whenever rows are added or removed, the order is re-established or records are
     // marked changed; caches built from record contents compare it to know they are current.
     quint64 ContentVersion() const { return m_contentVersion; }
+    // Changes whenever child rows are added or removed (views that cache children compare it).
+    quint64 ChildrenVersion() const { return m_childrenVersion; }
 
     RowId Parent(RowId row) const { return m_links[size_t(row)].parent; }
     RowId FirstChild(RowId row) const { return m_links[size_t(row)].firstChild; }
@@ -185,6 +187,7 @@ private:
     mutable bool m_displayValid = false;
 
     quint64 m_contentVersion = 0;
+    quint64 m_childrenVersion = 0;
     RowId m_focused = NoRow;
     qsizetype m_selectedCount = 0;
 

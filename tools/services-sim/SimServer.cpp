@@ -329,6 +329,10 @@ void SimServer::Register(httplib::Server& server)
         [this](const httplib::Request& req, httplib::Response& res) {
             Serve("product-key", BodyKind::Xml, req, res, [&](const Params& p) { ProductKey(p, res); });
         });
+    server.Get("/spc/de_de/spare-parts-catalogue-backend/v1/checkExternalService",
+        [this](const httplib::Request& req, httplib::Response& res) {
+            Serve("spare-parts", BodyKind::Text, req, res, [&](const Params& p) { SpareParts(p, res); });
+        });
     server.Post("/cfp/OrvexMIS/OrvexMIS", [this](const httplib::Request& req, httplib::Response& res) {
         Serve("order-code", BodyKind::Text, req, res, [&](const Params&) { OrderCode(req.body, res); });
     });

@@ -73,6 +73,7 @@ private:
     void DeliveryDate(const Params& params, httplib::Response& response) const;
     void OrderId(const Params& params, httplib::Response& response) const;
     void Accessories(const Params& params, httplib::Response& response) const;
+    void SpareParts(const Params& params, httplib::Response& response) const; // SimSpareParts.cpp
     void ReverseAccessories(const Params& params, httplib::Response& response) const;
     void TopFeatures(const Params& params, httplib::Response& response) const;
     void PartInfo(const Params& params, httplib::Response& response) const;

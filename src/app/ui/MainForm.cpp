@@ -1,6 +1,7 @@
 #include "app/ui/MainForm.h"
 
 #include "app/ui/FilterBar.h"
+#include "app/ui/ListPanels.h"
 #include "app/ui/ProductListModel.h"
 #include "app/ui/ProductTreeModel.h"
 #include "search/ResultList.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -62,7 +65,25 @@ public:
                 painter->fillRect(option.rect, background.value<QColor>());
             return;
         }
-        const RowId row = m_model.RowAt(index.row());
+        const RowId row = m_model.RowOf(index);
+        if (index.column() == int(ProductColumn::Picture)) {
+            // The cell as any other (selection, focus), then the line drawing, scaled into a square
+            // as high as the cell, at its left edge.
+            QStyledItemDelegate::paint(painter, opt, index);
+            if (row != NoRow) {
+                const QImage drawing = m_state.LineDrawing(m_state.List().Record(row));
+                if (!drawing.isNull()) {
+                    const int side = option.rect.height();
+                    const QRect square(option.rect.left(), option.rect.top(), side, side);
+                    painter->save();
+                    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                    const QSize fitted = drawing.size().scaled(square.size(), Qt::KeepAspectRatio);
+                    painter->drawImage(QRect(square.topLeft(), fitted), drawing);
+                    painter->restore();
+                }
+            }
+            return;
+        }
         if (index.column() != 1 || row == NoRow) {
             QStyledItemDelegate::paint(painter, opt, index);
             return;
@@ -272,7 +293,10 @@ void MainForm::BuildWidgets()
     sub->setRowStretch(4, 1);
 
     // The search input.
-    auto* inputLine = new QHBoxLayout;
+    PanelInput = new QWidget(PanelSub);
+    PanelInput->setObjectName(QStringLiteral("PanelInput"));
+    auto* inputLine = new QHBoxLayout(PanelInput);
+    inputLine->setContentsMargins(0, 0, 0, 0);
     LabelSearch = MakeLabel("LabelSearch", PanelSub);
     EditID1 = new QLineEdit(PanelSub);
     EditID1->setObjectName(QStringLiteral("EditID1"));
@@ -305,7 +329,10 @@ void MainForm::BuildWidgets()
     inputLine->addSpacing(16);
     inputLine->addWidget(LabelLanguage);
     inputLine->addWidget(LanguageCB, 1);
-    sub->addLayout(inputLine, 5, 0, 1, 6);
+    sub->addWidget(PanelInput, 5, 0, 1, 6);
+    // The multi-selection summary takes the input panel's place while it is open.
+    PanelMultiSelect = new MultiSelectPanel(PanelSub);
+    sub->addWidget(PanelMultiSelect, 3, 0, 3, 6);
 
     connect(EditID1, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_state.InputEdited(InputBox::EditID1, text);
@@ -330,10 +357,16 @@ void MainForm::BuildWidgets()
     ProductList->setModel(m_listModel);
     m_filterBar = new FilterBar(m_state, *ProductList, this);
     ProductList->setItemDelegate(new ProductListDelegate(m_state, *m_listModel, *m_filterBar, ProductList));
-    ProductList->setRootIsDecorated(false);
+    // Column 1 is the tree column: the expand buttons of rows with accessories.
+    ProductList->setRootIsDecorated(true);
+    ProductList->setTreePosition(int(ProductColumn::Type));
+    ProductList->setItemsExpandable(true);
+    ProductList->setExpandsOnDoubleClick(false);
     ProductList->setUniformRowHeights(true);
     ProductList->setAllColumnsShowFocus(true);
-    ProductList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ProductList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ProductList->setMouseTracking(true);
+    ProductList->setContextMenuPolicy(Qt::CustomContextMenu);
     ProductList->setAlternatingRowColors(false);
     ProductList->header()->setSectionsMovable(true);
     ProductList->header()->setSectionsClickable(true);
@@ -350,13 +383,38 @@ void MainForm::BuildWidgets()
         ProductList->header()->setSortIndicator(
             column, m_state.List().SortOrder() == SortDirection::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
+    // The core follows the view's selection; clicks and cursor keys then run the summary.
+    connect(ProductList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this] { ForwardListSelection(); });
     connect(ProductList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex& current) {
-            if (!m_rendering && current.isValid())
-                m_state.ListRowActivated(m_listModel->RowAt(current.row()));
-        });
+        [this] { ForwardListSelection(); });
+    connect(ProductList, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (m_rendering)
+            return;
+        m_state.ListClicked(m_listModel->RowOf(index), index.column(), m_lastListClickY, false);
+    });
+    connect(ProductList, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (m_rendering)
+            return;
+        // After the view has finished expanding: the children are filled then.
+        const RowId row = m_listModel->RowOf(index);
+        QMetaObject::invokeMethod(
+            this, [this, row] { ExpandListRow(row); }, Qt::QueuedConnection);
+    });
+    connect(ProductList, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+        if (!m_rendering)
+            m_state.CollapseRow(m_listModel->RowOf(index));
+    });
+    connect(ProductList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        QAction* autoFit = menu.addAction(m_state.AutoFitCaption());
+        autoFit->setObjectName(QStringLiteral("MNUAutoFitColumnWidthProductList"));
+        connect(autoFit, &QAction::triggered, this, &MainForm::AutoFitColumns);
+        menu.exec(ProductList->viewport()->mapToGlobal(pos));
+    });
     connect(m_listModel, &QAbstractItemModel::modelReset, this, [this] {
-        // A reset replaces the selection model's state: the core's focus is shown again.
+        // A reset replaces the view's expansion and selection: the core's are shown again.
+        ReexpandListRows();
         SyncListFocus();
     });
     connect(m_listModel, &ProductListModel::FocusChanged, this, &MainForm::SyncListFocus);
@@ -369,6 +427,9 @@ void MainForm::BuildWidgets()
     m_searchKeyPanel = new SearchKeyPanel(m_state, listArea);
     listLayout->addWidget(m_searchKeyPanel->Widget());
     listLayout->addWidget(ProductList, 1);
+    PanelHintColorCodes = new ColourLegendPanel(this);
+    PanelDetails = new HoverPicturePanel(this);
+
     m_splitRight->addWidget(PanelSub);
     m_splitRight->addWidget(listArea);
     m_splitRight->setStretchFactor(1, 1);
@@ -499,6 +560,7 @@ void MainForm::RestoreLayout()
             header->resizeSection(c, std::max(10, p.ColWidth[c]));
     }
     header->resizeSection(14, 24);
+    ProductList->setColumnHidden(int(ProductColumn::Picture), !m_state.PictureColumnVisible());
     // Column order: by stored position; column 14 at position 1.
     QList<int> byPosition(ProductColumnCount);
     for (int c = 0; c < ProductColumnCount && c < p.ColPos.size(); ++c)
@@ -555,6 +617,12 @@ void MainForm::Render(ViewChanges changes)
         m_searchKeyPanel->Render();
         m_listModel->CaptionsChanged();
     }
+    if (changes & ViewChange::Summary)
+        RenderSummary();
+    if (changes & ViewChange::Legend)
+        RenderLegend();
+    if (changes & ViewChange::HoverPicture)
+        RenderHoverPicture();
 }
 
 void MainForm::RenderInputs()
@@ -640,24 +708,156 @@ void MainForm::RenderZoom()
 
 void MainForm::SyncListFocus()
 {
-    const RowId row = m_state.List().FocusedRow();
-    const int modelRow = m_listModel->ModelRow(row);
+    if (m_forwardingSelection)
+        return; // the view's own selection change; it already shows it
+    const class ProductList& list = m_state.List();
+    const RowId row = list.FocusedRow();
+    const QModelIndex index = m_listModel->IndexOfRow(row, int(ProductColumn::Type));
     m_rendering = true;
-    const int scrollRow = m_scrollRow != NoRow ? m_listModel->ModelRow(m_scrollRow) : -1;
-    if (modelRow >= 0) {
-        const QModelIndex index = m_listModel->index(modelRow, 1);
-        ProductList->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        if (scrollRow < 0)
+    const QModelIndex scrollIndex
+        = m_scrollRow != NoRow ? m_listModel->IndexOfRow(m_scrollRow, int(ProductColumn::Type)) : QModelIndex();
+    QItemSelection selection;
+    if (list.SelectedCount() > 1) {
+        // Consecutive rows under one parent become one range.
+        QModelIndex first, last;
+        for (RowId selected : list.SelectedRows()) {
+            const QModelIndex i = m_listModel->IndexOfRow(selected, 0);
+            if (!i.isValid())
+                continue;
+            if (last.isValid() && i.parent() == last.parent() && i.row() == last.row() + 1) {
+                last = i;
+                continue;
+            }
+            if (first.isValid())
+                selection.select(first, last);
+            first = last = i;
+        }
+        if (first.isValid())
+            selection.select(first, last);
+    } else if (index.isValid()) {
+        selection.select(index.siblingAtColumn(0), index.siblingAtColumn(0));
+    }
+    ProductList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (index.isValid()) {
+        ProductList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        if (!scrollIndex.isValid())
             ProductList->scrollTo(index, QAbstractItemView::EnsureVisible);
-    } else {
-        ProductList->selectionModel()->clearSelection();
     }
     // The row the core asked to centre (the focused one, or the first one a filter left).
-    if (scrollRow >= 0)
-        ProductList->scrollTo(m_listModel->index(scrollRow, 1), QAbstractItemView::PositionAtCenter);
+    if (scrollIndex.isValid())
+        ProductList->scrollTo(scrollIndex, QAbstractItemView::PositionAtCenter);
     m_scrollRow = NoRow;
     m_rendering = false;
+}
+
+void MainForm::ForwardListSelection()
+{
+    if (m_rendering)
+        return;
+    std::vector<RowId> selected;
+    const QItemSelection selection = ProductList->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            selected.push_back(m_listModel->RowOf(m_listModel->index(r, 0, range.parent())));
+    m_forwardingSelection = true;
+    m_state.ListSelectionChanged(selected, m_listModel->RowOf(ProductList->currentIndex()));
+    m_forwardingSelection = false;
+}
+
+void MainForm::ExpandListRow(RowId row)
+{
+    if (!m_state.List().IsRow(row))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_listModel->ExpectChildrenReplaced(row);
+    m_state.ExpandRow(row);
+    m_listModel->ExpectChildrenReplaced(NoRow);
+    QGuiApplication::restoreOverrideCursor();
+    const QModelIndex index = m_listModel->IndexOfRow(row, 0);
+    if (index.isValid() && !ProductList->isExpanded(index)) {
+        m_rendering = true;
+        ProductList->expand(index);
+        m_rendering = false;
+    }
+}
+
+void MainForm::ReexpandListRows()
+{
+    const class ProductList& list = m_state.List();
+    m_rendering = true;
+    for (RowId row : list.DisplayOrder())
+        if (list.IsExpanded(row) && list.HasChildren(row))
+            if (const QModelIndex index = m_listModel->IndexOfRow(row, 0); index.isValid())
+                ProductList->expand(index);
+    m_rendering = false;
+}
+
+void MainForm::RenderSummary()
+{
+    const SelectionSummary& summary = m_state.Summary();
+    PanelMultiSelect->Render(summary);
+    // The input panel and the product area are shown exactly while the summary is closed.
+    PanelInput->setVisible(!summary.Open);
+    LabelQuantity->setVisible(!summary.Open);
+    EditNo->setVisible(!summary.Open);
+}
+
+void MainForm::RenderLegend()
+{
+    const ColourLegendState& legend = m_state.Legend();
+    PanelHintColorCodes->Render(legend);
+    if (legend.Visible) {
+        // At the click's height, at the left edge of the window's client area.
+        const QPoint at = ProductList->viewport()->mapTo(this, QPoint(0, legend.Y));
+        int y = std::min(at.y(), height() - PanelHintColorCodes->height());
+        PanelHintColorCodes->move(0, std::max(0, y));
+    }
+}
+
+void MainForm::RenderHoverPicture()
+{
+    const HoverPictureState& hover = m_state.Hover();
+    PanelDetails->Render(hover);
+    if (!hover.Visible)
+        return;
+    const QModelIndex cell = m_listModel->IndexOfRow(hover.Row, int(ProductColumn::Picture));
+    const QRect rect = ProductList->visualRect(cell);
+    if (!cell.isValid() || rect.isEmpty()) {
+        PanelDetails->hide();
+        return;
+    }
+    // Beside the cell, below the row; above it when it would not fit in the window.
+    const QPoint below = ProductList->viewport()->mapTo(this, QPoint(rect.right() + 4, rect.bottom() + 1));
+    const QPoint above = ProductList->viewport()->mapTo(this, QPoint(rect.right() + 4, rect.top()));
+    QPoint at = below;
+    if (below.y() + PanelDetails->height() > height())
+        at.setY(above.y() - PanelDetails->height());
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - PanelDetails->width())));
+    PanelDetails->move(at);
+    PanelDetails->show();
+    PanelDetails->raise();
+}
+
+void MainForm::AutoFitColumns()
+{
+    QHeaderView* header = ProductList->header();
+    const QFontMetrics metrics(header->font());
+    // Room for the marks of column 1: the core-range star and every shown product-filter button.
+    QList<int> markCaptions {metrics.horizontalAdvance(QStringLiteral("★"))};
+    for (int i = 1; i <= 9; ++i)
+        if (auto* button = findChild<QWidget*>(QStringLiteral("BtnFilterProductList%1").arg(i));
+            button && button->isVisible())
+            if (auto* tool = qobject_cast<QToolButton*>(button))
+                markCaptions.append(metrics.horizontalAdvance(tool->text()));
+    for (int column = 0; column < ProductColumnCount; ++column) {
+        if (ProductList->isColumnHidden(column) || column == int(ProductColumn::Picture))
+            continue;
+        ProductList->resizeColumnToContents(column);
+        const QString caption = m_listModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int width = AutoFitColumnWidth(column, header->sectionSize(column),
+            caption.isEmpty() ? -1 : metrics.horizontalAdvance(caption), markCaptions);
+        header->resizeSection(column, width);
+    }
 }
 
 void MainForm::ScrollRowToCentre(RowId row)
@@ -684,6 +884,32 @@ void MainForm::SyncTreeFocus()
         ProductTree->scrollTo(index);
     }
     m_rendering = false;
+}
+
+bool MainForm::ListMouseEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QModelIndex index = ProductList->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        m_state.ListHover(m_listModel->RowOf(index), index.isValid() ? index.column() : -1);
+        return false;
+    }
+    case QEvent::Leave:
+        m_state.ListHover(NoRow, -1);
+        return false;
+    case QEvent::MouseButtonRelease:
+        m_lastListClickY = int(static_cast<QMouseEvent*>(event)->position().y());
+        return false;
+    case QEvent::MouseButtonPress: {
+        // A click below the last row selects nothing but closes the colour legend.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!ProductList->indexAt(mouse->position().toPoint()).isValid())
+            m_state.ListClicked(NoRow, -1, int(mouse->position().y()), true);
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 InputKey MainForm::KeyOf(const QKeyEvent* event)
@@ -776,6 +1002,29 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::KeyRelease && !key->isAutoRepeat())
             m_state.EditXKeyUp();
         return false;
+    }
+    if (ProductList && watched == ProductList->viewport() && ListMouseEvent(event))
+        return true;
+    if (watched == ProductList && type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!key->isAutoRepeat())
+                m_state.ListCursorKeyUp();
+            break;
+        default:
+            break;
+        }
+    }
+    if (watched == ProductList && type == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        m_state.SelectAllRows();
+        return true;
     }
     if (type == QEvent::Wheel && ProductList && watched == ProductList->viewport()) {
         auto* wheel = static_cast<QWheelEvent*>(event);

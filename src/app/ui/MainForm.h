@@ -19,6 +19,9 @@ class FilterBar;
 class ProductListModel;
 class ProductTreeModel;
 class SearchKeyPanel;
+class MultiSelectPanel;
+class ColourLegendPanel;
+class HoverPicturePanel;
 
 // The main window. It renders the state held by MainFormState and forwards user events to it.
 class MainForm : public QMainWindow, private MainFormView {
@@ -59,6 +62,15 @@ private:
     void SaveLayout();
     void SyncListFocus();
     void SyncTreeFocus();
+    // Selection, expansion and pictures of the product list.
+    void ForwardListSelection();
+    void ExpandListRow(RowId row);
+    void ReexpandListRows();
+    void RenderSummary();
+    void RenderLegend();
+    void RenderHoverPicture();
+    void AutoFitColumns();
+    bool ListMouseEvent(QEvent* event);
     static InputKey KeyOf(const QKeyEvent* event);
 
     MainFormState m_state;
@@ -68,6 +80,8 @@ private:
     SearchKeyPanel* m_searchKeyPanel = nullptr;
     bool m_rendering = false;
     RowId m_scrollRow = NoRow; // to be centred at the next focus update
+    bool m_forwardingSelection = false; // the core follows the view's selection
+    int m_lastListClickY = 0; // height of the last click into the list viewport
 
     QSplitter* m_splitMain = nullptr; // tree | right side
     QSplitter* m_splitRight = nullptr; // upper panel / list
@@ -98,6 +112,10 @@ private:
     QToolButton* ButtonZoomPlus = nullptr;
     QSlider* TrackBarZoom = nullptr;
     QLabel* LabelZoom = nullptr;
+    QWidget* PanelInput = nullptr; // the search input line, hidden while the summary is open
+    MultiSelectPanel* PanelMultiSelect = nullptr;
+    ColourLegendPanel* PanelHintColorCodes = nullptr;
+    HoverPicturePanel* PanelDetails = nullptr;
 };
 
 } // namespace pardex

@@ -38,6 +38,9 @@ std::vector<RowId> ProductListModel::ShownRows() const
 void ProductListModel::Rebuild()
 {
     SetShown(ShownRows());
+    m_children.clear();
+    m_parentOf.clear();
+    m_childrenVersion = m_list.ChildrenVersion();
 }
 
 void ProductListModel::SetShown(std::vector<RowId> shown)
@@ -56,8 +59,103 @@ int ProductListModel::ModelRow(RowId row) const
     return row >= 0 && size_t(row) < m_modelRow.size() ? m_modelRow[size_t(row)] : -1;
 }
 
+RowId ProductListModel::RowOf(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this ? RowId(index.internalId()) : NoRow;
+}
+
+std::vector<RowId> ProductListModel::CoreChildren(RowId parent) const
+{
+    std::vector<RowId> children;
+    if (!m_list.IsRow(parent))
+        return children;
+    for (RowId child = m_list.FirstChild(parent); child != NoRow; child = m_list.NextSibling(child))
+        if (m_list.IsVisible(child))
+            children.push_back(child);
+    return children;
+}
+
+const std::vector<RowId>& ProductListModel::ChildrenOf(RowId parent) const
+{
+    auto it = m_children.find(parent);
+    if (it != m_children.end())
+        return it->second;
+    std::vector<RowId>& children = m_children[parent];
+    children = CoreChildren(parent);
+    for (RowId child : children)
+        m_parentOf[child] = parent;
+    return children;
+}
+
+void ProductListModel::ForgetChildren(RowId parent)
+{
+    auto it = m_children.find(parent);
+    if (it == m_children.end())
+        return;
+    const std::vector<RowId> children = std::move(it->second);
+    m_children.erase(it);
+    for (RowId child : children) {
+        m_parentOf.erase(child);
+        ForgetChildren(child);
+    }
+}
+
+QModelIndex ProductListModel::IndexOfRow(RowId row, int column) const
+{
+    if (row == NoRow)
+        return {};
+    const int top = ModelRow(row);
+    if (top >= 0 && m_list.IsRow(row) && m_list.Parent(row) == NoRow)
+        return createIndex(top, column, quintptr(row));
+    auto it = m_parentOf.find(row);
+    if (it == m_parentOf.end()) {
+        // Children are known once their parent has been asked for them.
+        if (!m_list.IsRow(row) || m_list.Parent(row) == NoRow || !IndexOfRow(m_list.Parent(row)).isValid())
+            return {};
+        ChildrenOf(m_list.Parent(row));
+        it = m_parentOf.find(row);
+        if (it == m_parentOf.end())
+            return {};
+    }
+    const std::vector<RowId>& siblings = ChildrenOf(it->second);
+    const auto position = std::find(siblings.begin(), siblings.end(), row);
+    if (position == siblings.end())
+        return {};
+    return createIndex(int(position - siblings.begin()), column, quintptr(row));
+}
+
+bool ProductListModel::ReplaceChildren(RowId parent)
+{
+    const QModelIndex parentIndex = IndexOfRow(parent, 0);
+    if (!parentIndex.isValid())
+        return false;
+    auto it = m_children.find(parent);
+    if (it != m_children.end() && !it->second.empty()) {
+        beginRemoveRows(parentIndex, 0, int(it->second.size()) - 1);
+        ForgetChildren(parent);
+        m_children[parent] = {};
+        endRemoveRows();
+    } else {
+        ForgetChildren(parent);
+    }
+    std::vector<RowId> children = CoreChildren(parent);
+    if (children.empty()) {
+        m_children[parent] = {};
+        return true;
+    }
+    beginInsertRows(parentIndex, 0, int(children.size()) - 1);
+    for (RowId child : children)
+        m_parentOf[child] = parent;
+    m_children[parent] = std::move(children);
+    endInsertRows();
+    return true;
+}
+
 void ProductListModel::ProductListAboutToChange()
 {
+    // An expansion replaces children only; it is reported once the core has finished.
+    if (m_expectChildrenOf != NoRow)
+        return;
     if (!m_resetting) {
         beginResetModel();
         m_resetting = true;
@@ -73,16 +171,30 @@ void ProductListModel::ProductListChanged(ProductListChanges changes)
     } else if (changes & (ProductListChange::Structure | ProductListChange::Visibility)) {
         // A search shows every row again on each key; a view reset only when the rows differ.
         std::vector<RowId> shown = ShownRows();
-        if (shown != m_shown) {
+        const bool childrenChanged = m_list.ChildrenVersion() != m_childrenVersion;
+        if (shown == m_shown && childrenChanged && m_expectChildrenOf != NoRow && ReplaceChildren(m_expectChildrenOf)) {
+            m_childrenVersion = m_list.ChildrenVersion();
+        } else if (shown != m_shown || childrenChanged) {
             beginResetModel();
             SetShown(std::move(shown));
+            m_children.clear();
+            m_parentOf.clear();
+            m_childrenVersion = m_list.ChildrenVersion();
             endResetModel();
         }
     } else if (changes & ProductListChange::Data) {
         if (!m_shown.empty())
             Q_EMIT dataChanged(index(0, 0), index(int(m_shown.size()) - 1, ProductColumnCount - 1));
+        for (const auto& [parent, children] : m_children) {
+            const QModelIndex parentIndex = IndexOfRow(parent, 0);
+            if (parentIndex.isValid() && !children.empty())
+                Q_EMIT dataChanged(
+                    index(0, 0, parentIndex), index(int(children.size()) - 1, ProductColumnCount - 1, parentIndex));
+        }
     }
-    if (changes & (ProductListChange::Focus | ProductListChange::Structure | ProductListChange::Visibility))
+    if (changes
+        & (ProductListChange::Focus | ProductListChange::Selection | ProductListChange::Structure
+            | ProductListChange::Visibility))
         Q_EMIT FocusChanged();
 }
 
@@ -93,19 +205,52 @@ void ProductListModel::CaptionsChanged()
 
 QModelIndex ProductListModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || row < 0 || row >= int(m_shown.size()) || column < 0 || column >= ProductColumnCount)
+    if (row < 0 || column < 0 || column >= ProductColumnCount)
         return {};
-    return createIndex(row, column);
+    if (!parent.isValid()) {
+        if (row >= int(m_shown.size()))
+            return {};
+        return createIndex(row, column, quintptr(m_shown[size_t(row)]));
+    }
+    if (parent.column() != 0)
+        return {};
+    const std::vector<RowId>& children = ChildrenOf(RowOf(parent));
+    if (row >= int(children.size()))
+        return {};
+    return createIndex(row, column, quintptr(children[size_t(row)]));
 }
 
-QModelIndex ProductListModel::parent(const QModelIndex&) const
+QModelIndex ProductListModel::parent(const QModelIndex& child) const
 {
-    return {};
+    const RowId row = RowOf(child);
+    const auto it = m_parentOf.find(row);
+    if (it == m_parentOf.end())
+        return {};
+    return IndexOfRow(it->second, 0);
 }
 
 int ProductListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    if (!parent.isValid())
+        return int(m_shown.size());
+    if (parent.column() != 0)
+        return 0;
+    const RowId row = RowOf(parent);
+    if (!m_children.count(row) && !m_list.HasChildren(row))
+        return 0;
+    return int(ChildrenOf(row).size());
+}
+
+bool ProductListModel::hasChildren(const QModelIndex& parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+Qt::ItemFlags ProductListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 int ProductListModel::columnCount(const QModelIndex&) const
@@ -117,7 +262,10 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const ProductRecord& r = m_list.Record(m_shown[size_t(index.row())]);
+    const RowId row = RowOf(index);
+    if (!m_list.IsRow(row))
+        return {};
+    const ProductRecord& r = m_list.Record(row);
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -132,6 +280,13 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         if (r.IsGroupHeader)
             return RowColours::GroupHeaderText;
+        return {};
+    case Qt::FontRole:
+        if (r.IsGroupHeader) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
         return {};
     case Qt::ToolTipRole:
         if (column == 14)
