@@ -171,7 +171,7 @@ QStringList EndpointNames()
         QStringLiteral("accessories"), QStringLiteral("reverse-accessories"), QStringLiteral("top-features"),
         QStringLiteral("part-info"), QStringLiteral("datasheet"), QStringLiteral("document"),
         QStringLiteral("product-key"), QStringLiteral("order-code"), QStringLiteral("pricing"),
-        QStringLiteral("version")};
+        QStringLiteral("version"), QStringLiteral("spare-parts")};
 }
 
 SimServer::SimServer(const SimCatalogue& catalogue, SimConfig config)
