@@ -45,11 +45,14 @@ TEST_F(RowExpansionSimTest, AccessoryGroupsOfAProduct)
     auto services = Services();
     const auto groups = services.Accessories(QStringLiteral("163489"));
     ASSERT_TRUE(groups);
-    // "Mounting" holds a sub-group: only the sub-group's products are listed.
-    EXPECT_EQ(*groups,
-        (QList<AccessoryGroup> {{QStringLiteral("Mounting"), {{"174556", "SNCL-32"}}},
-            {QStringLiteral("Fittings"), {{"9262", "QS-1/4-8"}}}}));
-    EXPECT_EQ(services.Accessories(QStringLiteral("9262"))->size(), 0);
+    ASSERT_EQ(groups->size(), 2);
+    // "Mounting attachments" holds sub-groups: their products are listed, without sub-group headers.
+    EXPECT_EQ((*groups)[0].Name, QStringLiteral("Mounting attachments"));
+    ASSERT_FALSE((*groups)[0].Products.isEmpty());
+    EXPECT_EQ((*groups)[0].Products.first(), (AccessoryProduct {"174354", "HBX-32"}));
+    EXPECT_EQ((*groups)[1].Name, QStringLiteral("Spare parts"));
+    ASSERT_FALSE((*groups)[1].Products.isEmpty());
+    EXPECT_EQ((*groups)[1].Products.first(), (AccessoryProduct {"539601", "DSX-KVRA-32"}));
 
     const QJsonArray requests = s_sim->Requests();
     ASSERT_FALSE(requests.isEmpty());
@@ -65,21 +68,29 @@ TEST_F(RowExpansionSimTest, AccessoryGroupsOfAProduct)
 TEST_F(RowExpansionSimTest, SparePartsOfAConfiguredProductAndAWholeExpansion)
 {
     auto services = Services();
-    const QString id1 = QStringLiteral("VTOR-10-FT1-4Q-VA-VB-2C");
-    const QString id2 = QStringLiteral("+ZV1 \"M\"");
-    const auto reply = services.SpareParts(id1, id2);
+    // An ID code of the configurable 8024001 (MSXF2-1/4-E), which has accessories.
+    const QString id1 = QStringLiteral("038PBMR-P");
+    const auto reply = services.SpareParts(id1, QString());
     ASSERT_TRUE(reply);
-    EXPECT_EQ(SparePartsFromReply(*reply),
-        (QList<SparePart> {{"174556", "SNCL-32", "Clevis foot", "3"}, {"9262", "QS-1/4-8", "Push-in fitting", "1"}}));
+    const QList<SparePart> parts = SparePartsFromReply(*reply);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0].Quantity, QStringLiteral("3")); // listed twice, merged
+    EXPECT_EQ(parts[1].Quantity, QStringLiteral("1"));
+    EXPECT_FALSE(parts[0].TypeCode.isEmpty());
     EXPECT_TRUE(SparePartsFromReply(*services.SpareParts(QStringLiteral("UNKNOWN"), QString())).isEmpty());
 
-    // The configured product's row expands into its spare parts, then its accessories (none).
+    // The configured product's row expands into its spare parts, then its accessory groups.
+    const auto groups = services.Accessories(QStringLiteral("8024001"));
+    ASSERT_TRUE(groups);
+    int accessoryRows = 0;
+    for (const AccessoryGroup& g : *groups)
+        accessoryRows += 1 + int(g.Products.size());
     Catalogue catalogue;
-    catalogue.AddTable(CatalogueTable(QStringLiteral("PartNoIDCodeTool"), {QStringLiteral("564212")}));
+    catalogue.AddTable(CatalogueTable(QStringLiteral("PartNoIDCodeTool"), {QStringLiteral("8024001")}));
     ProductList list;
     ProductRecord valve;
-    valve.PartNo = QStringLiteral("564212");
-    valve.TypeCode = id1;
+    valve.PartNo = QStringLiteral("8024001");
+    valve.TypeCode = QStringLiteral("MSXF2-1/4-E");
     valve.HasAccessories = true;
     const RowId row = list.AppendRow(valve);
     list.AppendChild(row, ProductRecord {});
@@ -87,19 +98,19 @@ TEST_F(RowExpansionSimTest, SparePartsOfAConfiguredProductAndAWholeExpansion)
     context.CatalogueData = &catalogue;
     context.Services = &services;
     context.EditID1 = id1;
-    context.EditID2 = id2;
-    context.EditID2Visible = true;
     context.SparePartsCaption = QStringLiteral("Spare parts");
-    EXPECT_EQ(FillRowChildren(list, row, context), 6);
+    EXPECT_EQ(FillRowChildren(list, row, context), 1 + 3 + accessoryRows);
     const QList<RowId> children = list.Children(row);
-    ASSERT_EQ(children.size(), 6);
-    EXPECT_EQ(list.Record(children[0]).TypeCode, QStringLiteral("Spare parts ") + id1 + QStringLiteral(" | ") + id2);
+    ASSERT_EQ(children.size(), 1 + 3 + accessoryRows);
+    EXPECT_EQ(list.Record(children[0]).TypeCode, QStringLiteral("Spare parts ") + id1);
+    EXPECT_EQ(list.Record(children[1]).PartNo, parts[0].PartNo);
     EXPECT_EQ(list.Record(children[1]).PackingUnit, QStringLiteral("3"));
-    EXPECT_EQ(list.Record(children[3]).TypeCode, QStringLiteral("Sub-bases and fittings"));
+    EXPECT_TRUE(list.Record(children[4]).IsGroupHeader);
+    EXPECT_EQ(list.Record(children[4]).TypeCode, groups->first().Name);
 
-    // The back end failing keeps nothing but ends silently.
+    // The back end failing ends the filling silently, before the accessories are asked for.
     ASSERT_TRUE(s_sim->SetFailure(QStringLiteral("status500"), QStringLiteral("spare-parts")));
-    EXPECT_FALSE(services.SpareParts(id1, id2));
+    EXPECT_FALSE(services.SpareParts(id1, QString()));
     EXPECT_EQ(FillRowChildren(list, row, context), 0);
 }
 

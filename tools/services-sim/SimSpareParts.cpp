@@ -1,8 +1,8 @@
 // The spare-parts list of a configured product (checkExternalService with typeOfService=IDENTCODE):
 // a ";"-separated table with a header line, one line per spare part: part number; -; type code;
-// description; quantity. The simulator lists the accessories of the product that owns the ID code
-// as its spare parts, one piece each, and names the first of them once more with two pieces, as
-// the back end does for parts that several assemblies of the product use.
+// description; quantity. The simulator lists the first three accessories of the product that owns
+// the ID code as its spare parts, one piece each, and names the first of them once more with two
+// pieces, as the back end does for parts that several assemblies of the product use.
 
 #include "SimServer.h"
 
@@ -14,9 +14,9 @@ void SimServer::SpareParts(const Params& p, httplib::Response& response) const
     std::optional<SimIdCode> id;
     if (p.value(QStringLiteral("typeOfService")) == QLatin1String("IDENTCODE"))
         id = m_catalogue.IdCode(p.value(QStringLiteral("item1")), p.value(QStringLiteral("item2")));
-    const std::optional<SimProduct> owner
-        = id ? m_catalogue.Product(WithoutLeadingZeros(id->Optimal.isEmpty() ? id->Variant : id->Optimal))
-             : std::nullopt;
+    const std::optional<SimProduct> owner = id
+        ? m_catalogue.Product(WithoutLeadingZeros(id->Optimal.isEmpty() ? id->Variant : id->Optimal))
+        : std::nullopt;
     if (owner) {
         QStringList parts;
         std::function<void(const SimAccessoryGroup&)> collect = [&](const SimAccessoryGroup& g) {
@@ -32,6 +32,7 @@ void SimServer::SpareParts(const Params& p, httplib::Response& response) const
                         .arg(partNo, part ? part->TypeCode : QString(), part ? part->Description : QString())
                         .arg(quantity);
         };
+        parts = parts.mid(0, 3);
         for (const QString& partNo : parts)
             line(partNo, 1);
         if (!parts.isEmpty())

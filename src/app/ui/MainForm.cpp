@@ -18,8 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -315,9 +315,8 @@ void MainForm::BuildWidgets()
     RightButton->setIcon(MagnifierIcon()); // the caption's glyph is missing from many fonts
     RightButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // The product page (or the support search for the typed text) in the desktop's browser.
-    connect(RightButton, &QToolButton::clicked, this, [this] {
-        m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); });
-    });
+    connect(RightButton, &QToolButton::clicked, this,
+        [this] { m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }); });
     LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
