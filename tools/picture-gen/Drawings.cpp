@@ -232,7 +232,7 @@ QByteArray LineDrawingPng(Shape shape, const QString& id)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setWindow(0, 0, 100, 100);
-        p.setPen(QPen(QColor(0x37, 0x37, 0x37), 2.4));
+        p.setPen(QPen(QColor(0x37, 0x37, 0x37), 3.4));
         Draw(p, shape, Variation(id), Style {false});
     }
     return Encode(image, "png", -1);

@@ -773,11 +773,17 @@ void MainForm::ExpandListRow(RowId row)
     m_listModel->ExpectChildrenReplaced(NoRow);
     QGuiApplication::restoreOverrideCursor();
     const QModelIndex index = m_listModel->IndexOfRow(row, 0);
-    if (index.isValid() && !ProductList->isExpanded(index)) {
+    if (!index.isValid())
+        return;
+    if (!ProductList->isExpanded(index)) {
         m_rendering = true;
         ProductList->expand(index);
         m_rendering = false;
     }
+    // As many of the new children as fit, the expanded row staying in view.
+    if (const int children = m_listModel->rowCount(index); children > 0)
+        ProductList->scrollTo(m_listModel->index(children - 1, 0, index), QAbstractItemView::EnsureVisible);
+    ProductList->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void MainForm::ReexpandListRows()
