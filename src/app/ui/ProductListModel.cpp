@@ -1,4 +1,5 @@
 #include "app/ui/ProductListModel.h"
+#include "app/ui/PlainToolTip.h"
 
 #include "app/MainFormState.h"
 #include "search/ResultList.h"
@@ -319,7 +320,7 @@ QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, 
         if (section == 14)
             return QStringLiteral("x");
         if (addInfo && addInfo->Active)
-            return QStringLiteral("Click to sort by ") + addInfo->Title;
+            return PlainToolTip(QStringLiteral("Click to sort by ") + addInfo->Title);
     }
     return {};
 }
