@@ -77,15 +77,15 @@ QList<ColourLegendEntry> ColourLegend(const ColourLegendCaptions& captions, cons
     return entries;
 }
 
-int AutoFitColumnWidth(int column, int contentWidth, int captionWidth, const QList<int>& markCaptionWidths)
+int AutoFitColumnWidth(int column, int contentWidth, int captionWidth, const QList<int>& markSlotWidths)
 {
     int width = contentWidth;
     if (captionWidth >= 0)
         width = std::max(width, captionWidth + 20);
     if (column == int(ProductColumn::Type)) {
         int room = 0;
-        for (int mark : markCaptionWidths)
-            room += mark + 6;
+        for (int slot : markSlotWidths)
+            room += slot;
         width = std::max(width, contentWidth + room);
     }
     if (column == int(ProductColumn::Marker))

@@ -81,8 +81,9 @@ QList<ColourLegendEntry> ColourLegend(const ColourLegendCaptions& captions, cons
 
 // Auto-fit of a list column (MNUAutoFitColumnWidthProductList): the width fitted to the content,
 // widened to the caption width + 20 for a captioned column (captionWidth < 0: none); column 1 gets
-// room beside its content for the marks of the shown filter buttons (their caption widths + 6
-// each); the marker column 0 stays at most 16 pixels wide.
-int AutoFitColumnWidth(int column, int contentWidth, int captionWidth, const QList<int>& markCaptionWidths);
+// room beside its content for the marks, which sit in fixed slots under the shown filter buttons
+// (markSlotWidths: the widths of BtnFilterCoreRange and of each shown product-filter button, each
+// its caption width plus its margins); the marker column 0 stays at most 16 pixels wide.
+int AutoFitColumnWidth(int column, int contentWidth, int captionWidth, const QList<int>& markSlotWidths);
 
 } // namespace pardex

@@ -129,8 +129,8 @@ TEST(SelectionSummary, AutoFitWidths)
         {3, 300, 80, {}, 300}, // content wider than caption + 20
         {3, 50, 80, {}, 100}, // caption + 20
         {2, 40, -1, {}, 40}, // no caption
-        {1, 120, 30, {10}, 136}, // room for the star mark
-        {1, 120, 30, {10, 20, 8}, 176}, // star and two filter buttons
+        {1, 120, 30, {16}, 136}, // room for the slot of the star
+        {1, 120, 30, {16, 26, 14}, 176}, // star and two filter buttons
         {0, 30, 10, {}, 16}, // the marker column stays narrow
     };
     for (const Case& c : cases)

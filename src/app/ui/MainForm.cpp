@@ -53,6 +53,15 @@ public:
     {
     }
 
+    // The content's width (auto-fit) with the zoom's row height.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_model.RowHeight() > 0)
+            size.setHeight(m_model.RowHeight());
+        return size;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt = option;
@@ -371,6 +380,8 @@ void MainForm::BuildWidgets()
     ProductList->header()->setSectionsClickable(true);
     ProductList->header()->setSortIndicatorShown(true);
     ProductList->header()->setStretchLastSection(false);
+    // The marker column is 10 to 16 pixels wide; the style's minimum would be wider.
+    ProductList->header()->setMinimumSectionSize(6);
     ProductList->header()->setSortIndicator(1, Qt::AscendingOrder);
     for (int c = 5; c <= 13; ++c)
         ProductList->setColumnHidden(c, true); // additional-information columns: none loaded
@@ -404,12 +415,15 @@ void MainForm::BuildWidgets()
         if (!m_rendering)
             m_state.CollapseRow(m_listModel->RowOf(index));
     });
+    // The list's context menu.
+    PopupMenuProductList = new QMenu(this);
+    PopupMenuProductList->setObjectName(QStringLiteral("PopupMenuProductList"));
+    MNUAutoFitColumnWidthProductList = PopupMenuProductList->addAction(QString());
+    MNUAutoFitColumnWidthProductList->setObjectName(QStringLiteral("MNUAutoFitColumnWidthProductList"));
+    connect(MNUAutoFitColumnWidthProductList, &QAction::triggered, this, &MainForm::AutoFitColumns);
     connect(ProductList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu menu(this);
-        QAction* autoFit = menu.addAction(m_state.AutoFitCaption());
-        autoFit->setObjectName(QStringLiteral("MNUAutoFitColumnWidthProductList"));
-        connect(autoFit, &QAction::triggered, this, &MainForm::AutoFitColumns);
-        menu.exec(ProductList->viewport()->mapToGlobal(pos));
+        MNUAutoFitColumnWidthProductList->setText(m_state.AutoFitCaption());
+        PopupMenuProductList->popup(ProductList->viewport()->mapToGlobal(pos));
     });
     connect(m_listModel, &QAbstractItemModel::modelReset, this, [this] {
         // A reset replaces the view's expansion and selection: the core's are shown again.
@@ -847,20 +861,18 @@ void MainForm::AutoFitColumns()
 {
     QHeaderView* header = ProductList->header();
     const QFontMetrics metrics(header->font());
-    // Room for the marks of column 1: the core-range star and every shown product-filter button.
-    QList<int> markCaptions {metrics.horizontalAdvance(QStringLiteral("★"))};
-    for (int i = 1; i <= 9; ++i)
-        if (auto* button = findChild<QWidget*>(QStringLiteral("BtnFilterProductList%1").arg(i));
-            button && button->isVisible())
-            if (auto* tool = qobject_cast<QToolButton*>(button))
-                markCaptions.append(metrics.horizontalAdvance(tool->text()));
+    // The slots of the column-1 marks: under the core-range button and every shown product-filter button.
+    QList<int> markSlots {m_filterBar->CoreRangeWidth()};
+    for (int width : m_filterBar->ButtonWidths())
+        if (width > 0)
+            markSlots.append(width);
     for (int column = 0; column < ProductColumnCount; ++column) {
         if (ProductList->isColumnHidden(column) || column == int(ProductColumn::Picture))
             continue;
         ProductList->resizeColumnToContents(column);
         const QString caption = m_listModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         const int width = AutoFitColumnWidth(column, header->sectionSize(column),
-            caption.isEmpty() ? -1 : metrics.horizontalAdvance(caption), markCaptions);
+            caption.isEmpty() ? -1 : metrics.horizontalAdvance(caption), markSlots);
         header->resizeSection(column, width);
     }
 }

@@ -4,10 +4,12 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QSlider;
 class QSplitter;
 class QToolButton;
@@ -116,6 +118,8 @@ private:
     MultiSelectPanel* PanelMultiSelect = nullptr;
     ColourLegendPanel* PanelHintColorCodes = nullptr;
     HoverPicturePanel* PanelDetails = nullptr;
+    QMenu* PopupMenuProductList = nullptr;
+    QAction* MNUAutoFitColumnWidthProductList = nullptr;
 };
 
 } // namespace pardex

@@ -293,10 +293,6 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
         if (column == 14)
             return QStringLiteral("x");
         return {};
-    case Qt::SizeHintRole:
-        if (m_rowHeight > 0)
-            return QSize(-1, m_rowHeight);
-        return {};
     default:
         return {};
     }

@@ -48,7 +48,10 @@ public:
     void ExpectChildrenReplaced(RowId row) { m_expectChildrenOf = row; }
     // Captions changed (language switch).
     void CaptionsChanged();
+    // Row height of the zoom (0: the style's); the list's delegate applies it, so that cell widths
+    // still follow their content.
     void SetRowHeight(int height) { m_rowHeight = height; }
+    int RowHeight() const { return m_rowHeight; }
 
 Q_SIGNALS:
     // The focused row of the core list changed.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFrame>
@@ -170,6 +171,26 @@ TEST_F(ListSelectionUiTest, ExpandSelectSeveralRowsAndHoverThePictureColumn)
     Shot(*form, "3-legend");
     Click(list, RowIndex(list, QStringLiteral("9997"), 3));
     EXPECT_FALSE(legend->isVisible());
+
+    // Ctrl+A selects every shown row (fewer than 10,000: the summary opens).
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(box->count(), 6); // four products and two accessories; the group header is not listed
+    Click(list, RowIndex(list, QStringLiteral("8100554")));
+    EXPECT_FALSE(panel->isVisible());
+
+    // Auto-fit: every captioned column at least as wide as its caption + 20, the marker column narrow.
+    list->header()->resizeSection(3, 5);
+    auto* autoFit = form->findChild<QAction*>(QStringLiteral("MNUAutoFitColumnWidthProductList"));
+    ASSERT_NE(autoFit, nullptr);
+    autoFit->trigger();
+    const QString caption = model->headerData(3, Qt::Horizontal).toString();
+    EXPECT_GE(list->header()->sectionSize(3), list->header()->fontMetrics().horizontalAdvance(caption) + 20);
+    EXPECT_LE(list->header()->sectionSize(0), 16);
+    // The type column fits its longest type code beside the slot of the core-range star.
+    EXPECT_GT(
+        list->header()->sectionSize(1), list->fontMetrics().horizontalAdvance(QStringLiteral("LMWP-GF-10-10-K-A")));
 
     // Resting on column 14 shows the photo beside the row.
     auto* photo = form->findChild<QFrame*>(QStringLiteral("PanelDetails"));
