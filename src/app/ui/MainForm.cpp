@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -442,6 +443,9 @@ void MainForm::BuildWidgets()
     listLayout->addWidget(ProductList, 1);
     PanelHintColorCodes = new ColourLegendPanel(this);
     PanelDetails = new HoverPicturePanel(this);
+    // The photo belongs to the row under the mouse: scrolling moves the row away.
+    connect(
+        ProductList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_state.ListHover(NoRow, -1); });
 
     m_splitRight->addWidget(PanelSub);
     m_splitRight->addWidget(listArea);
