@@ -39,8 +39,9 @@ public:
     }
     quint8 Encrypt(quint8 plain)
     {
-        const quint16 temp = quint16(m_k2 | 2);
-        const quint8 mask = quint8((temp * (temp ^ 1)) >> 8);
+        // In 32 bits: the product of two 16-bit values overflows an int.
+        const quint32 temp = (m_k2 | 2) & 0xFFFFu;
+        const quint8 mask = quint8((temp * (temp ^ 1u)) >> 8);
         Update(plain);
         return plain ^ mask;
     }
