@@ -388,7 +388,8 @@ void MainForm::BuildWidgets()
         ProductList->setColumnHidden(c, true); // additional-information columns: none loaded
     ProductList->header()->setSectionResizeMode(14, QHeaderView::Fixed);
     ProductList->installEventFilter(this);
-    ProductList->viewport()->installEventFilter(this);
+    m_listViewport = ProductList->viewport();
+    m_listViewport->installEventFilter(this);
     connect(ProductList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_state.ListHeaderClicked(column);
         ProductList->header()->setSortIndicator(
@@ -1024,7 +1025,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
             m_state.EditXKeyUp();
         return false;
     }
-    if (ProductList && watched == ProductList->viewport() && ListMouseEvent(event))
+    if (watched == m_listViewport.data() && m_listViewport && ListMouseEvent(event))
         return true;
     if (watched == ProductList && type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -1047,7 +1048,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         m_state.SelectAllRows();
         return true;
     }
-    if (type == QEvent::Wheel && ProductList && watched == ProductList->viewport()) {
+    if (type == QEvent::Wheel && m_listViewport && watched == m_listViewport.data()) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             // Ctrl + wheel zooms one step per notch; forward is larger.

@@ -3,6 +3,7 @@
 #include "app/MainFormState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -84,6 +85,9 @@ private:
     RowId m_scrollRow = NoRow; // to be centred at the next focus update
     bool m_forwardingSelection = false; // the core follows the view's selection
     int m_lastListClickY = 0; // height of the last click into the list viewport
+    // The list's viewport, compared by address in the event filter (it may be gone while the
+    // window's children are destroyed).
+    QPointer<QWidget> m_listViewport;
 
     QSplitter* m_splitMain = nullptr; // tree | right side
     QSplitter* m_splitRight = nullptr; // upper panel / list
