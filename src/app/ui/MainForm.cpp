@@ -382,7 +382,7 @@ void MainForm::BuildWidgets()
     ProductList->header()->setSortIndicatorShown(true);
     ProductList->header()->setStretchLastSection(false);
     // The marker column is 10 to 16 pixels wide; the style's minimum would be wider.
-    ProductList->header()->setMinimumSectionSize(6);
+    ProductList->header()->setMinimumSectionSize(10);
     ProductList->header()->setSortIndicator(1, Qt::AscendingOrder);
     for (int c = 5; c <= 13; ++c)
         ProductList->setColumnHidden(c, true); // additional-information columns: none loaded
