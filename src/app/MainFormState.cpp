@@ -639,9 +639,13 @@ void MainFormState::ShowSelectionSummary()
         return;
     }
     if (m_list.SelectedCount() > 1) {
-        // Additional-information columns go to the clipboard only when a customer file says so;
-        // none is loaded here.
-        const std::array<bool, 4> addInfoCopied {};
+        // Additional-information columns 1-4 whose file lets their values go to the clipboard.
+        std::array<bool, 4> addInfoCopied {};
+        if (m_customerFiles)
+            for (int i = 0; i < 4; ++i) {
+                const AddInfoColumn& column = m_customerFiles->Column(i + 1);
+                addInfoCopied[size_t(i)] = column.Active && column.OnClipboard;
+            }
         const LanguageState& l = *m_language;
         m_summary = BuildSelectionSummary(m_list, addInfoCopied, l.ProgramString(LineProductsSelected));
         // The commands on a selection (online basket, drawing program, parts list, compare, CAD

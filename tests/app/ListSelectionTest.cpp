@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace pardex {
@@ -41,9 +43,24 @@ protected:
         options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
         options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
         options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.CustomerDir = m_dir.filePath(QStringLiteral("customer"));
+        options.Online = false;
+        // Two additional-information columns; only the first lets its values go to the clipboard.
+        QDir().mkpath(options.CustomerDir);
+        Write("AdditionalInformation1.txt",
+            "[Settings]\nAdditionalInformationDescription=Stock\n[Additional_Information]\n10000=12\n9997=3\n");
+        Write("AdditionalInformation2.txt",
+            "[Settings]\nAdditionalInformationDescription=Remark\n"
+            "NotShowOnClipboard=1\n[Additional_Information]\n10000=spare\n");
         m_state->Create(std::move(options));
         m_state->FirstActivation();
         m_state->SetExpansionServices(std::make_unique<FixedServices>(m_asked));
+    }
+    void Write(const char* name, const char* text)
+    {
+        QFile file(m_dir.filePath(QStringLiteral("customer/") + QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
     }
     RowId Row(const char* partNo) const { return FindProductRowByPartNo(m_state->List(), QString::fromLatin1(partNo)); }
     void Select(std::vector<RowId> rows)
@@ -99,6 +116,9 @@ TEST_F(ListSelectionTest, SeveralSelectedRowsOpenTheSummaryOneRowClosesIt)
     EXPECT_FALSE(s.Buttons.BtnCADCompareMulti);
     EXPECT_FALSE(s.Enabled().BtnCompareMulti); // no compare command in this program yet
     EXPECT_FALSE(m_state->Detail().Panel_XLengthVisible);
+    // Type code, part number, description and the clipboard columns of the additional information.
+    EXPECT_TRUE(s.ListBoxMultiSelect.contains(QStringLiteral("RDT-24DC/AC\t10000\tCylinder\t12")))
+        << s.ListBoxMultiSelect.join(u'|').toStdString();
 
     Select({Row("8100554")});
     m_state->ListCursorKeyUp();
