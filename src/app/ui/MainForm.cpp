@@ -6,6 +6,7 @@
 #include "app/ui/ProductTreeModel.h"
 #include "search/ResultList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -327,6 +328,10 @@ void MainForm::BuildWidgets()
     // The product page (or the support search for the typed text) in the desktop's browser.
     connect(RightButton, &QToolButton::clicked, this,
         [this] { m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }); });
+    // The second ID-code box carries the same search button inside it.
+    QAction* searchInEditID2 = EditID2->addAction(MagnifierIcon(), QLineEdit::TrailingPosition);
+    searchInEditID2->setObjectName(QStringLiteral("EditID2SearchButton"));
+    connect(searchInEditID2, &QAction::triggered, RightButton, &QToolButton::click);
     LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 
 namespace pardex {
 namespace {
@@ -137,6 +140,35 @@ TEST_F(MainFormTest, ArrowKeysMoveTheFocusedRowAndTheDetail)
     EXPECT_EQ(edit->text(), Text(*form, "LabelTypeCode"));
 }
 
+// Receives the addresses the window hands to the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public Q_SLOTS:
+    void Open(const QUrl& url) { Urls.append(url); }
+};
+
+TEST_F(MainFormTest, BothSearchButtonsSearchTheTypedTextOnline)
+{
+    auto form = Open();
+    const QString typed = Child<QLineEdit>(*form, "EditID1")->text();
+    ASSERT_FALSE(typed.isEmpty());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
+    Child<QToolButton>(*form, "RightButton")->click();
+    auto* inBox = Child<QAction>(*form, "EditID2SearchButton");
+    ASSERT_NE(inBox, nullptr);
+    inBox->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    ASSERT_EQ(catcher.Urls.size(), 2);
+    EXPECT_EQ(catcher.Urls[0], catcher.Urls[1]);
+    EXPECT_TRUE(catcher.Urls[0].toString(QUrl::FullyDecoded).contains(typed))
+        << catcher.Urls[0].toString().toStdString();
+}
+
 TEST_F(MainFormTest, TypeFilterNarrowsTheListAndFollowsTheColumn)
 {
     auto form = Open();
@@ -209,3 +241,5 @@ TEST_F(MainFormTest, CustomerColumnsKeyPanelAndTheExpiryReminder)
 
 } // namespace
 } // namespace pardex
+
+#include "MainFormTest.moc"
