@@ -6,6 +6,7 @@
 #include "catalogue/ModelFixture.h"
 #include "catalogue/ProductModel.h"
 #include "catalogue/ProductTree.h"
+#include "customerdata/CustomerTestFiles.h"
 #include "customerdata/FileEncryption.h"
 #include "support/QtPrinters.h"
 
@@ -18,23 +19,13 @@
 namespace pardex {
 namespace {
 
-CipherKeys TestKeys()
-{
-    CipherKeys k;
-    k.UserKey = 1534;
-    k.DomainKey = 8072;
-    k.EverybodyKey = 5821;
-    k.InternalKey = 7394;
-    return k;
-}
+using test::TestKeys;
 
 class CustomerModelFilesTest : public ::testing::Test {
 protected:
     void Write(const QString& name, const QString& text)
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF" + text.toUtf8());
+        ASSERT_TRUE(test::WriteUtf8BomFile(dir.filePath(name), text)) << name.toStdString();
     }
     std::unique_ptr<CustomerData> Data(CipherKeys keys = TestKeys())
     {

@@ -2,6 +2,7 @@
 
 #include "catalogue/ModelFixture.h"
 #include "catalogue/ProductModel.h"
+#include "customerdata/CustomerTestFiles.h"
 #include "customerdata/FileEncryption.h"
 #include "search/ProductSearch.h"
 #include "search/SearchDriver.h"
@@ -19,23 +20,13 @@
 namespace pardex {
 namespace {
 
-CipherKeys TestKeys()
-{
-    CipherKeys k;
-    k.UserKey = 1534;
-    k.DomainKey = 8072;
-    k.EverybodyKey = 5821;
-    k.InternalKey = 7394;
-    return k;
-}
+using test::TestKeys;
 
 class CustomerDataTest : public ::testing::Test {
 protected:
     void Write(const QString& name, const QString& text)
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF" + text.toUtf8()); // UTF-8 with byte-order mark
+        ASSERT_TRUE(test::WriteUtf8BomFile(dir.filePath(name), text)) << name.toStdString();
     }
     CustomerData Loaded(QDate today = QDate(2026, 6, 1))
     {

@@ -5,6 +5,7 @@
 
 #include "catalogue/ProductRecord.h"
 #include "customerdata/CustomerData.h"
+#include "customerdata/CustomerTestFiles.h"
 #include "customerdata/SectionedFile.h"
 #include "support/QtPrinters.h"
 
@@ -17,23 +18,13 @@
 namespace pardex {
 namespace {
 
-CipherKeys TestKeys()
-{
-    CipherKeys k;
-    k.UserKey = 1534;
-    k.DomainKey = 8072;
-    k.EverybodyKey = 5821;
-    k.InternalKey = 7394;
-    return k;
-}
+using test::TestKeys;
 
 class SearchKeyWriteBackTest : public ::testing::Test {
 protected:
     void WriteBytes(const QString& name, const QByteArray& bytes)
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(test::WriteFileBytes(dir.filePath(name), bytes)) << name.toStdString();
     }
     QByteArray Bytes(const QString& name)
     {
