@@ -47,32 +47,7 @@ bool MatchesUpperCase(const WildcardPattern& wildcard, const QString& text)
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (!ascii)
         return wildcard.Matches(text.toUpper());
-    const auto upper = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u;
-    };
-    const QStringView pattern = wildcard.Pattern();
-    qsizetype p = 0;
-    qsizetype t = 0;
-    qsizetype star = -1;
-    qsizetype mark = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == u'*') {
-            star = p++;
-            mark = t;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].unicode() == upper(text[t]))) {
-            ++p;
-            ++t;
-        } else if (star >= 0) {
-            p = star + 1;
-            t = ++mark;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
-    return p == pattern.size();
+    return wildcard.MatchesAsciiUpperCased(text);
 }
 
 const AdditionalProductGroup* GroupOf(const ProductRecord& r, const AdditionalProducts* additional)

@@ -250,9 +250,12 @@ WildcardPattern::WildcardPattern(QStringView filter)
     m_pattern = std::move(m_pattern).toUpper();
 }
 
-bool WildcardPattern::Matches(QStringView text) const noexcept
+namespace {
+
+// "*" matches any run, "?" one character; every other pattern character must equal the folded
+// text character.
+template <typename Fold> bool MatchWildcard(QStringView pattern, QStringView text, Fold fold) noexcept
 {
-    const QStringView pattern = m_pattern;
     qsizetype p = 0;
     qsizetype t = 0;
     qsizetype star = -1; // position of the last "*" seen in the pattern
@@ -261,7 +264,7 @@ bool WildcardPattern::Matches(QStringView text) const noexcept
         if (p < pattern.size() && pattern[p] == u'*') {
             star = p++;
             mark = t;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == text[t])) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].unicode() == fold(text[t].unicode()))) {
             ++p;
             ++t;
         } else if (star >= 0) {
@@ -275,6 +278,19 @@ bool WildcardPattern::Matches(QStringView text) const noexcept
     while (p < pattern.size() && pattern[p] == u'*')
         ++p;
     return p == pattern.size();
+}
+
+} // namespace
+
+bool WildcardPattern::Matches(QStringView text) const noexcept
+{
+    return MatchWildcard(m_pattern, text, [](char16_t c) { return c; });
+}
+
+bool WildcardPattern::MatchesAsciiUpperCased(QStringView asciiText) const noexcept
+{
+    return MatchWildcard(
+        m_pattern, asciiText, [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; });
 }
 
 bool WildcardMatch(QStringView text, QStringView filter)

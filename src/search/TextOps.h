@@ -118,6 +118,9 @@ class WildcardPattern {
 public:
     explicit WildcardPattern(QStringView filter);
     bool Matches(QStringView text) const noexcept;
+    // As Matches on the upper case of an ASCII text, upper-cased character by character on the
+    // fly (no copy is built).
+    bool MatchesAsciiUpperCased(QStringView asciiText) const noexcept;
     const QString& Pattern() const { return m_pattern; }
 
 private:
