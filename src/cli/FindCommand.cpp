@@ -10,6 +10,7 @@
 #include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/CommandModel.h"
 #include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
 #include "search/ProductSearch.h"
@@ -97,28 +98,22 @@ int RunFind(const QStringList& args)
     if (!choice)
         return ExitBadInput;
 
-    std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
-    if (!catalogue)
+    const std::unique_ptr<CommandModel> model
+        = LoadCommandModel(parser, command, catalogueOptions, customerDir, *choice);
+    if (!model)
         return ExitBadInput;
-    const std::unique_ptr<CustomerDataSource> customerData = customerDir.Load(parser, command);
-    if (!customerData)
-        return ExitBadInput;
-    ProductList list;
-    try {
-        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), *customerData, list);
-    } catch (const CatalogueError& e) {
-        ErrLine(QStringLiteral("pardex-cli find: %1").arg(QString::fromStdString(e.what())));
-        return ExitBadInput;
-    }
+    Catalogue& catalogue = model->Tables;
+    const CustomerDataSource& customerData = *model->CustomerData;
+    ProductList& list = model->List;
 
     SearchInputs inputs;
     ListFilters filters;
     ProductSearch search(list, inputs, filters);
     search.SetMatchcode(parser.isSet(matchcode));
-    search.SetCustomerSearchKeys(customerData->SearchKeys());
-    SearchDriver driver(search, *catalogue);
+    search.SetCustomerSearchKeys(customerData.SearchKeys());
+    SearchDriver driver(search, catalogue);
     // The services of the chosen language's site (SiteBase, locale), unless --site names another.
-    LanguageState language(ProgramStrings::FromCatalogue(*catalogue), settings);
+    LanguageState language(ProgramStrings::FromCatalogue(catalogue), settings);
     language.ApplyLanguage(choice->Language);
     ServiceContext context = ServiceContext::FromLanguage(
         language.Values(), language.ProgramString(ProgramStringLine::OnRequest), settings);

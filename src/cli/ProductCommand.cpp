@@ -7,6 +7,7 @@
 #include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/CommandModel.h"
 #include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
 
@@ -125,21 +126,11 @@ int RunProduct(const QStringList& args)
     if (!choice)
         return ExitBadInput;
 
-    std::optional<Catalogue> catalogue = catalogueOptions.LoadCatalogue(parser, command);
-    if (!catalogue)
+    const std::unique_ptr<CommandModel> model
+        = LoadCommandModel(parser, command, catalogueOptions, customerDir, *choice);
+    if (!model)
         return ExitBadInput;
-    const std::unique_ptr<CustomerDataSource> customerData = customerDir.Load(parser, command);
-    if (!customerData)
-        return ExitBadInput;
-    ProductList list;
-    try {
-        BuildProductModel(*catalogue, choice->ModelSettings(*catalogue), *customerData, list);
-    } catch (const CatalogueError& e) {
-        ErrLine(QStringLiteral("pardex-cli product: %1").arg(QString::fromStdString(e.what())));
-        return ExitBadInput;
-    }
-
-    const ProductRecord* record = FindProductByPartNo(list, partNo);
+    const ProductRecord* record = FindProductByPartNo(model->List, partNo);
     if (!record) {
         ErrLine(QStringLiteral("pardex-cli product: no product \"%1\" in range %2")
                     .arg(partNo, ProductRangeName(choice->Range)));
