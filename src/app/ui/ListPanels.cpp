@@ -21,6 +21,19 @@ QToolButton* MakeButton(const char* name, QWidget* parent)
     return button;
 }
 
+// The look of the panels that float over the list: a white box around a column of widgets.
+QVBoxLayout* SetUpFloatingPanel(QFrame& panel, const QMargins& margins)
+{
+    panel.setFrameShape(QFrame::Box);
+    panel.setAutoFillBackground(true);
+    QPalette p = panel.palette();
+    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    panel.setPalette(p);
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
 } // namespace
 
 MultiSelectPanel::MultiSelectPanel(QWidget* parent)
@@ -81,13 +94,7 @@ ColourLegendPanel::ColourLegendPanel(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("PanelHintColorCodes"));
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-    setPalette(p);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
+    auto* layout = SetUpFloatingPanel(*this, QMargins(6, 4, 6, 4));
     m_text = new QLabel(this);
     m_text->setTextFormat(Qt::RichText);
     layout->addWidget(m_text);
@@ -115,13 +122,7 @@ HoverPicturePanel::HoverPicturePanel(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("PanelDetails"));
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-    setPalette(p);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    auto* layout = SetUpFloatingPanel(*this, QMargins(4, 4, 4, 4));
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("ImagePICHover"));
     layout->addWidget(m_picture);
