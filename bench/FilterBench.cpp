@@ -1,9 +1,6 @@
 // Filtering the product list over the full built-in catalogue: every change of a filter text walks
 // all rows (the tree's title node chosen, so every row is a candidate).
-#include "catalogue/CatalogueLoader.h"
-#include "catalogue/CustomerDataSource.h"
-#include "catalogue/ProductModel.h"
-#include "catalogue/TableSource.h"
+#include "BenchModel.h"
 #include "search/ResultList.h"
 
 #include <benchmark/benchmark.h>
@@ -23,15 +20,7 @@ struct FilterFixture {
 
     FilterFixture()
     {
-        const std::unique_ptr<TableSource> source = OpenTableSource();
-        CatalogueLoadOptions options;
-        const CatalogueLoader loader(*source, options);
-        loader.LoadStep1(catalogue);
-        loader.LoadStep2(catalogue);
-        EmptyCustomerData noCustomerData;
-        ProductModelSettings settings;
-        settings.Range = ProductRange::WW;
-        BuildProductModel(catalogue, settings, noCustomerData, list);
+        bench::LoadWorldwideModel(catalogue, list);
         tree.AppendNode(NoTreeNode, {QStringLiteral("Products"), 0, true});
         tree.SetFocusedNode(0);
         std::fprintf(stderr, "rows %lld\n", static_cast<long long>(list.TopLevelCount()));

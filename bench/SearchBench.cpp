@@ -3,10 +3,7 @@
 //
 // Read the figures as pairs: LiveSearch/MissEveryPass against Baseline/TypeColumnPrefixScan gives
 // the cost of the search's passes over one plain walk of the type-code column.
-#include "catalogue/CatalogueLoader.h"
-#include "catalogue/CustomerDataSource.h"
-#include "catalogue/ProductModel.h"
-#include "catalogue/TableSource.h"
+#include "BenchModel.h"
 #include "search/ProductSearch.h"
 #include "search/SearchDriver.h"
 #include "search/SearchIndex.h"
@@ -36,15 +33,7 @@ struct SearchFixture {
 
     SearchFixture()
     {
-        const std::unique_ptr<TableSource> source = OpenTableSource();
-        CatalogueLoadOptions options;
-        const CatalogueLoader loader(*source, options);
-        loader.LoadStep1(catalogue);
-        loader.LoadStep2(catalogue);
-        EmptyCustomerData noCustomerData;
-        ProductModelSettings settings;
-        settings.Range = ProductRange::WW;
-        BuildProductModel(catalogue, settings, noCustomerData, list);
+        bench::LoadWorldwideModel(catalogue, list);
         driver = std::make_unique<SearchDriver>(search, catalogue);
         driver->SetOnline(false);
 
