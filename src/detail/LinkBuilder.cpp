@@ -405,13 +405,13 @@ QString OutdatedSupportLink(const LinkContext& c, const QString& partNo)
         + QLatin1String("?tab=DOWNLOADS&supportPortalTab=technical_documentation") + c.TrackingSuffix;
 }
 
-QString CompareLink(const LinkContext& c, const QStringList& partNos, const QString& loc)
+QString CompareLink(const LinkContext& c, const QStringList& partNos, const QString& loc, QChar separator)
 {
     QStringList encoded;
     encoded.reserve(partNos.size());
     for (const QString& p : partNos)
         encoded << UrlEncode(p);
-    const QString list = encoded.join(u',');
+    const QString list = encoded.join(separator);
     if (c.NewSite)
         return c.SiteBase + PathOf(c, loc) + QLatin1String("/article-comparison/?articles=") + list + c.TrackingSuffix;
     return LegacyBase(c, loc) + QLatin1String("KTL3WebPartCompare.asp?parts=") + list + c.TrackingSuffix;

@@ -153,8 +153,10 @@ QString BasketLink(const LinkContext& c, const LinkProduct& product, const QStri
     const QString& id2, const QString& length);
 QString SupportSearchLink(const LinkContext& c, const QString& text, const QString& loc);
 QString OutdatedSupportLink(const LinkContext& c, const QString& partNo);
-// partNos: the part numbers to compare (joined with ","); loc as for the other legacy links.
-QString CompareLink(const LinkContext& c, const QStringList& partNos, const QString& loc);
+// partNos: the part numbers to compare, joined with separator (the detail view's multi-selection
+// joins with ","; the parts list with "," for the new site and ";" for the legacy one); loc as
+// for the other legacy links.
+QString CompareLink(const LinkContext& c, const QStringList& partNos, const QString& loc, QChar separator = u',');
 QString CategoryLink(const LinkContext& c, const QString& categoryNumber);
 QString AppStoreLink(const LinkContext& c, const QString& appCode = QString());
 

@@ -121,6 +121,12 @@ TEST(LinkBuilder, SiteGenerations)
             },
             Site + "at/de/article-comparison/?articles=12345,54321" + Suffix,
             Site + "cat/de-at_at/KTL3WebPartCompare.asp?parts=12345,54321" + Suffix},
+        {"Compare with semicolons",
+            [&](const LinkContext& c) {
+                return CompareLink(c, {p, QStringLiteral("54321")}, loc, u';');
+            },
+            Site + "at/de/article-comparison/?articles=12345;54321" + Suffix,
+            Site + "cat/de-at_at/KTL3WebPartCompare.asp?parts=12345;54321" + Suffix},
         // Rows without a generation read the same on both sites.
         {"Outdated documentation", [&](const LinkContext& c) { return DocumentationLink(c, p, loc, true); },
             "https://files.orvex.example/Public/PNEUMATIC/SOFTWARE_SERVICE/Documentation/12345.html",
