@@ -256,7 +256,9 @@ int RunAdd(const QStringList& args)
         model->List.ClearSelection();
         model->List.SetSelected(row, true);
         inputs.Quantity = item.Quantity;
-        inputs.EditID1 = typed;
+        // The main window shows the found product's type code in its first ID-code field; a
+        // template found through its length shows it with the length filled in.
+        inputs.EditID1 = length.isEmpty() ? model->List.Record(row).TypeCode : typed;
         inputs.EditID2.clear();
         inputs.Edit_X = length;
         if (AddSelectionToPartsList(lists, 1, model->List, inputs, labels) == 0)

@@ -4,6 +4,8 @@
 #include "search/TextOps.h"
 #include "services/UrlEncoding.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -91,35 +93,55 @@ int MultiplySelectedQuantities(PartsList& list, qint32 factor)
 
 ConsolidateResult ConsolidateSameItems(PartsList& list)
 {
+    // The rule is a nested scan: for every remaining line i, every later line j with the same
+    // order code is added to i and deleted. A later line of a group never becomes an i itself,
+    // so the same merges happen group by group in the order of each group's first line, which
+    // needs one hashing pass instead of comparing every pair.
     ConsolidateResult result;
-    for (int i = 0; i < list.Lines.size(); ++i) {
-        const QString& id1 = list.Lines[i][PartsListCell::ID1];
-        if (id1.isEmpty())
+    QHash<std::pair<QString, QString>, qsizetype> groupOf;
+    std::vector<std::vector<qsizetype>> groups; // line indices, in list order
+    for (qsizetype i = 0; i < list.Lines.size(); ++i) {
+        const PartsListLine& line = list.Lines[i];
+        if (line[PartsListCell::ID1].isEmpty())
             continue;
-        int j = i + 1;
-        while (j < list.Lines.size()) {
-            const PartsListLine& other = list.Lines[j];
-            const bool same = other[PartsListCell::ID1].compare(id1, Qt::CaseInsensitive) == 0
-                && other[PartsListCell::ID2].compare(list.Lines[i][PartsListCell::ID2], Qt::CaseInsensitive) == 0;
-            if (!same) {
-                ++j;
-                continue;
-            }
-            const std::optional<qint32> a = QuantityValue(list.Lines[i].Quantity);
+        const std::pair<QString, QString> key {
+            line[PartsListCell::ID1].toCaseFolded(), line[PartsListCell::ID2].toCaseFolded()};
+        auto it = groupOf.find(key);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(key, qsizetype(groups.size()));
+            groups.emplace_back();
+        }
+        groups[size_t(it.value())].push_back(i);
+    }
+    std::vector<bool> deleted(size_t(list.Lines.size()), false);
+    for (const std::vector<qsizetype>& group : groups) {
+        PartsListLine& first = list.Lines[group[0]];
+        for (size_t k = 1; k < group.size() && result.Error.isEmpty(); ++k) {
+            const PartsListLine& other = list.Lines[group[k]];
+            const std::optional<qint32> a = QuantityValue(first.Quantity);
             const std::optional<qint32> b = QuantityValue(other.Quantity);
             if (!a || !b) {
-                result.Error = QStringLiteral("'%1' is not a valid integer value")
-                                   .arg(!a ? list.Lines[i].Quantity : other.Quantity);
-                return result;
-            }
-            if (!FitsInt32(qint64(*a) + *b)) {
+                result.Error
+                    = QStringLiteral("'%1' is not a valid integer value").arg(!a ? first.Quantity : other.Quantity);
+            } else if (!FitsInt32(qint64(*a) + *b)) {
                 result.Error = QStringLiteral("Integer overflow");
-                return result;
+            } else {
+                first.Quantity = QString::number(qint64(*a) + *b);
+                deleted[size_t(group[k])] = true;
+                ++result.Merged;
             }
-            list.Lines[i].Quantity = QString::number(qint64(*a) + *b);
-            list.Lines.removeAt(j);
-            ++result.Merged;
         }
+        if (!result.Error.isEmpty())
+            break;
+    }
+    if (result.Merged > 0) {
+        QList<PartsListLine> kept;
+        kept.reserve(list.Lines.size() - result.Merged);
+        for (qsizetype i = 0; i < list.Lines.size(); ++i) {
+            if (!deleted[size_t(i)])
+                kept.append(std::move(list.Lines[i]));
+        }
+        list.Lines = std::move(kept);
     }
     if (list.ItemIndex >= list.Lines.size())
         list.ItemIndex = -1;

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace pardex {
 namespace {
 
@@ -178,8 +180,14 @@ void ReadLegacyPartsList(const PreferenceStore& store, int n, PartsList& list, c
         auto value = [&](int k, const QString& fallback = QString()) {
             return store.ReadPreference(base + QString::number(k), fallback);
         };
-        // Older versions wrote one value per cell; a count larger than the values present reads
-        // the missing lines as empty, as the values themselves do.
+        // Older versions wrote every value of every line. A count larger than the lines present
+        // ends at the first line without any value, so a damaged count cannot make the program
+        // build millions of empty lines.
+        static constexpr int StoredValues[] = {99, 0, 1, 2, 3, 4, 5, 20, 6, 21, 30, 19, 22};
+        const bool present = std::any_of(std::begin(StoredValues), std::end(StoredValues),
+            [&](int k) { return store.Contains(base + QString::number(k)); });
+        if (!present)
+            break;
         PartsListLine line;
         line.Quantity = value(99, QStringLiteral("1"));
         for (int k = 0; k <= 5; ++k)

@@ -177,8 +177,9 @@ TEST(PartsListColours, ColourTextsBothWays)
     for (const Case& c : cases) {
         const std::optional<ColourValue> value = ParseColourText(QString::fromLatin1(c.text));
         EXPECT_EQ(value, c.value) << c.text;
-        if (value)
+        if (value) {
             EXPECT_EQ(ColourText(*value), QString::fromLatin1(c.written)) << c.text;
+        }
     }
     EXPECT_EQ(ColourRgbText(ColourFromRgb(0xF0, 0xFF, 0xF7)), QStringLiteral("#F0FFF7"));
     EXPECT_EQ(ColourFromRgbText(u"#f2f8fc"), ColourFromRgb(0xF2, 0xF8, 0xFC));
@@ -253,7 +254,7 @@ TEST_F(StoredLists, OlderStoresAreReadFromTheirPerLineValues)
     store->WritePreference("SubItem0#19", "C-1");
     store->WritePreference("SubItem0#22", "10");
     store->WritePreference("SubItem1#6", "https://own.example/"); // #20 missing: own link
-    store->WritePreference("2ClpBrd_NoOfLines", 1);
+    store->WritePreference("2ClpBrd_NoOfLines", 2000000000); // damaged: one line is present
     store->WritePreference("2SubItem0#0", "8100554");
 
     PartsLists lists;
