@@ -1,6 +1,7 @@
 #include "detail/ArchivePictures.h"
 
 #include "catalogue/OfflineArchive.h"
+#include "detail/PictureDecoder.h"
 
 namespace pardex {
 
@@ -54,10 +55,11 @@ std::optional<QImage> ReadArchivePicture(const OfflineArchive* archive, const QS
     const std::optional<QByteArray> bytes = archive->Read(name);
     if (!bytes)
         return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(*bytes, format) || image.isNull())
+    // The content must be what the name says, and decodes within the picture limits.
+    const char* content = SniffPictureFormat(*bytes);
+    if (!content || qstrcmp(content, format) != 0)
         return std::nullopt;
-    return image;
+    return DecodePicture(*bytes);
 }
 
 QImage LineDrawingCache::Get(const OfflineArchive* archive, const QString& sigId)
