@@ -138,6 +138,12 @@ SimCatalogue::SimCatalogue(const pardex::TableSource& source)
     const pardex::CatalogueTable& partNos = m_catalogue.Table(u"PARTNO_");
     const pardex::CatalogueTable& types = m_catalogue.Table(u"TYPE_");
     const pardex::CatalogueTable& hasAcc = m_catalogue.Table(u"HASACC_");
+    for (const QString column : {QStringLiteral("SIG_"), QStringLiteral("PIC_"), QStringLiteral("SYM_")}) {
+        const pardex::CatalogueTable& media = m_catalogue.Table(column);
+        for (qsizetype line = 1; line < media.Count() && line < partNos.Count(); ++line)
+            if (!media.Line(line).isEmpty())
+                m_lineByMedia.insert(column + u':' + media.Line(line), line); // later duplicates keep the first
+    }
     for (qsizetype line = 1; line < partNos.Count(); ++line) {
         const QString& partNo = partNos.Line(line);
         if (partNo.isEmpty())
@@ -160,6 +166,14 @@ SimCatalogue::SimCatalogue(const pardex::TableSource& source)
 }
 
 // ---- products ------------------------------------------------------------------------------------
+
+std::optional<QString> SimCatalogue::MediaDescription(const QString& column, const QString& id) const
+{
+    const auto it = m_lineByMedia.constFind(column + u':' + id);
+    if (it == m_lineByMedia.cend())
+        return std::nullopt;
+    return m_english->ForDescCode(m_catalogue.Table(u"XYNO_").Line(*it));
+}
 
 SimProduct SimCatalogue::ProductAt(qsizetype line) const
 {

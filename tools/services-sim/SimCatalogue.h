@@ -103,6 +103,9 @@ public:
     // The products (with HASACC_) that list partNo among their accessories, in catalogue order.
     QList<SimProduct> AccessoryOf(const QString& partNo) const;
     QString LatestVersion() const { return QStringLiteral("2023.05"); }
+    // The English description of the first product whose column (SIG_, PIC_ or SYM_) holds the
+    // media identifier; nullopt when no product has it. Pictures are drawn from it.
+    std::optional<QString> MediaDescription(const QString& column, const QString& id) const;
 
 private:
     // Where an accessory belongs: the group and sub-group it is listed under, and the products it
@@ -131,6 +134,7 @@ private:
     };
     QHash<QString, QList<AccessoryEntry>> m_accessoriesByKey;
     QHash<QString, QList<qsizetype>> m_ownersByKey; // fit key -> lines of products with HASACC_
+    QHash<QString, qsizetype> m_lineByMedia; // "SIG_:" + id (and PIC_, SYM_) -> first line
 };
 
 // The check character of a product key's first ten characters (alphabet of 31 characters:

@@ -1,6 +1,6 @@
 #include "SimServer.h"
 
-#include "SimPdf.h"
+#include "DemoPdf.h"
 #include "services/XmlDocument.h"
 
 #include <QDateTime>
@@ -157,6 +157,9 @@ bool ParseFailureMode(const QString& name, FailureMode& mode)
         {QStringLiteral("slow"), FailureMode::Slow},
         {QStringLiteral("entity-expansion"), FailureMode::EntityExpansion},
         {QStringLiteral("external-entity"), FailureMode::ExternalEntity},
+        {QStringLiteral("not-image"), FailureMode::NotAnImage},
+        {QStringLiteral("huge"), FailureMode::Huge},
+        {QStringLiteral("image-bomb"), FailureMode::ImageBomb},
     };
     const auto it = modes.find(name);
     if (it == modes.end())
@@ -171,7 +174,8 @@ QStringList EndpointNames()
         QStringLiteral("accessories"), QStringLiteral("reverse-accessories"), QStringLiteral("top-features"),
         QStringLiteral("part-info"), QStringLiteral("datasheet"), QStringLiteral("document"),
         QStringLiteral("product-key"), QStringLiteral("order-code"), QStringLiteral("pricing"),
-        QStringLiteral("version"), QStringLiteral("spare-parts")};
+        QStringLiteral("version"), QStringLiteral("spare-parts"), QStringLiteral("picture"),
+        QStringLiteral("new-datasheet"), QStringLiteral("picture-archive")};
 }
 
 SimServer::SimServer(const SimCatalogue& catalogue, SimConfig config)
@@ -240,6 +244,13 @@ void SimServer::Serve(const char* endpoint, BodyKind kind, const httplib::Reques
     switch (rule.Mode) {
     case FailureMode::None:
         answer(params);
+        return;
+    case FailureMode::NotAnImage:
+    case FailureMode::Huge:
+    case FailureMode::ImageBomb:
+        answer(params);
+        if (kind == BodyKind::Picture)
+            SpoilPicture(rule.Mode, response);
         return;
     case FailureMode::Slow:
         Wait(rule.DelayMs);
@@ -323,6 +334,8 @@ void SimServer::Register(httplib::Server& server)
         const QString name = QString::fromStdString(req.matches[1]);
         Serve("document", BodyKind::Binary, req, res, [&](const Params&) { Document(name, res); });
     });
+
+    RegisterMedia(server);
 
     // ---- spare-parts back end, order-code service, pricing, version ----
     server.Get("/spc/de_de/spare-parts-catalogue-backend/v1/partsLegacyXml",
@@ -574,7 +587,7 @@ void SimServer::DataSheet(const QString& locale, const Params& p, httplib::Respo
     for (int row = 1; row <= 50; ++row)
         lines << QStringLiteral("Characteristic %1 of %2: value %3").arg(row).arg(product->PartNo).arg(row * 7);
     if (p.value(QStringLiteral("pdf")) == QLatin1String("true")) {
-        const QByteArray pdf = MakePdf(lines);
+        const QByteArray pdf = demo::MakePdf(lines);
         response.set_content(pdf.constData(), size_t(pdf.size()), "application/pdf");
         return;
     }
@@ -592,7 +605,7 @@ void SimServer::Document(const QString& name, httplib::Response& response) const
     if (product) {
         for (const SimDocument& d : m_catalogue.Documents(*product)) {
             if (d.Name == name) {
-                const QByteArray pdf = MakePdf(
+                const QByteArray pdf = demo::MakePdf(
                     {QStringLiteral("Orvex documentation"), product->PartNo + QLatin1Char(' ') + product->TypeCode,
                         QStringLiteral("Language: ") + d.Language, product->Description});
                 response.set_content(pdf.constData(), size_t(pdf.size()), "application/pdf");

@@ -28,10 +28,14 @@ enum class FailureMode {
     Slow, // the normal reply after a delay (16 s unless set)
     EntityExpansion, // XML with nested internal entities ("billion laughs")
     ExternalEntity, // XML with an external entity that names a local file
+    NotAnImage, // pictures: an HTML page with status 200
+    Huge, // pictures: a 50 MB body that starts like a PNG file
+    ImageBomb, // pictures: a small valid PNG file that announces 60,000 x 60,000 pixels
 };
 
 // The names used by --fail and /_sim/failure: none, status500, malformed, error, slow,
-// entity-expansion, external-entity.
+// entity-expansion, external-entity, not-image, huge, image-bomb (the last three apply to pictures;
+// other endpoints answer normally under them).
 bool ParseFailureMode(const QString& name, FailureMode& mode);
 
 struct FailureRule {
@@ -44,7 +48,16 @@ struct SimConfig {
     QDate Today; // the day delivery dates count from; invalid: today (UTC)
     pardex::SiteSettings Site;
     bool Verbose = false;
+    // The picture archive offered for download; empty: none (404).
+    QString PictureArchive;
 };
+
+// Replaces a picture reply by the hostile reply of mode (NotAnImage, Huge, ImageBomb).
+void SpoilPicture(FailureMode mode, httplib::Response& response);
+
+// A valid PNG file of a single grey channel that announces width x height pixels, with so little
+// pixel data that it stays small: what an image bomb looks like.
+QByteArray ImageBombPng(quint32 width, quint32 height);
 
 // Endpoint names, as used by the failure switches and the request log.
 QStringList EndpointNames();
@@ -59,7 +72,7 @@ public:
     void Stop() { m_stopping = true; }
 
 private:
-    enum class BodyKind { Xml, Json, Text, Binary, Html };
+    enum class BodyKind { Xml, Json, Text, Binary, Html, Picture };
     using Params = QMap<QString, QString>;
 
     void Serve(const char* endpoint, BodyKind kind, const httplib::Request& request, httplib::Response& response,
@@ -83,6 +96,12 @@ private:
     void OrderCode(const std::string& body, httplib::Response& response) const;
     void Pricing(const std::string& body, httplib::Response& response) const;
     void Version(httplib::Response& response) const;
+    // SimMedia.cpp: pictures drawn like the demo archive's, new-site data sheets as PDF, the
+    // picture-archive download.
+    void RegisterMedia(httplib::Server& server);
+    void Picture(const QString& folder, const QString& file, httplib::Response& response) const;
+    void NewSiteDataSheet(const QString& partNo, bool reliability, httplib::Response& response) const;
+    void PictureArchiveDownload(httplib::Response& response) const;
 
     QDate Today() const;
     // Milliseconds since 1970 of the day a quantity of a product leaves the warehouse.

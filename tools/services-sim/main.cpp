@@ -12,7 +12,9 @@
 #include <httplib.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <csignal>
@@ -39,10 +41,13 @@ void Usage(FILE* out)
         "  --today YYYY-MM-DD     count delivery dates from this day (default: today, UTC)\n"
         "  --settings FILE        site settings (INI, group [Site]): the service accounts to accept\n"
         "  --fail MODE[:ENDPOINT] misbehave: none, status500, malformed, error, slow,\n"
-        "                         entity-expansion, external-entity; for one endpoint or all\n"
+        "                         entity-expansion, external-entity, not-image, huge, image-bomb;\n"
+        "                         for one endpoint or all\n"
         "  --delay-ms N           delay of the slow mode (default 16000)\n"
         "  --tls-cert FILE        serve HTTPS with this certificate (PEM) ...\n"
         "  --tls-key FILE         ... and this private key (PEM)\n"
+        "  --picture-archive FILE the picture archive offered for download (default: 202302.PIC\n"
+        "                         beside the simulator or beside the program in the build tree)\n"
         "  --verbose              log each request on standard error\n\n"
         "Control endpoints for tests: /_sim/failure?mode=M&endpoint=E&delay_ms=N,\n"
         "/_sim/requests (JSON log of the requests received), POST /_sim/reset.\n"
@@ -121,6 +126,8 @@ int main(int argc, char** argv)
             tlsCert = args.at(++i);
         } else if (arg == QLatin1String("--tls-key") && hasValue) {
             tlsKey = args.at(++i);
+        } else if (arg == QLatin1String("--picture-archive") && hasValue) {
+            config.PictureArchive = args.at(++i);
         } else if (arg == QLatin1String("--verbose")) {
             config.Verbose = true;
         } else {
@@ -128,6 +135,16 @@ int main(int argc, char** argv)
             Usage(stderr);
             return 2;
         }
+    }
+
+    if (config.PictureArchive.isEmpty()) {
+        const QDir here(QCoreApplication::applicationDirPath());
+        for (const QString& candidate :
+            {here.filePath(QStringLiteral("202302.PIC")), here.filePath(QStringLiteral("../../src/202302.PIC"))})
+            if (QFileInfo(candidate).isFile()) {
+                config.PictureArchive = QFileInfo(candidate).absoluteFilePath();
+                break;
+            }
     }
 
     if (!settingsFile.isEmpty()) {

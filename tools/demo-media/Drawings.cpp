@@ -259,4 +259,115 @@ QByteArray PhotoJpeg(Shape shape, const QString& id)
     return Encode(image, "jpeg", 70);
 }
 
+QByteArray SmallPicturePng(Shape shape, const QString& id)
+{
+    QImage image(96, 72, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(image.rect(), Qt::white);
+        p.setViewport(12, 0, 72, 72);
+        p.setWindow(0, 0, 100, 100);
+        p.setPen(QPen(QColor(0x4A, 0x54, 0x5C), 1.4));
+        Draw(p, shape, Variation(id), Style {true});
+    }
+    return Encode(image, "png", -1);
+}
+
+namespace {
+
+// A circuit symbol in the manner of the maker's: a framed element whose inside says what kind of
+// component it is, with its ports as short lines leaving the frame.
+void DrawSymbol(QPainter& p, Shape shape, const Variation& v)
+{
+    p.setBrush(Qt::NoBrush);
+    switch (shape) {
+    case Shape::Cylinder: {
+        p.drawRect(QRectF(14, 34, 72, 32));
+        const double piston = 30 + 30 * v.a;
+        p.drawLine(QPointF(piston, 34), QPointF(piston, 66));
+        p.drawLine(QPointF(piston, 50), QPointF(94, 50));
+        p.drawLine(QPointF(24, 66), QPointF(24, 80));
+        p.drawLine(QPointF(76, 66), QPointF(76, 80));
+        break;
+    }
+    case Shape::Valve: {
+        const int positions = v.a > 0.5 ? 3 : 2;
+        const double width = 72.0 / positions;
+        for (int i = 0; i < positions; ++i) {
+            const QRectF box(14 + i * width, 30, width, 36);
+            p.drawRect(box);
+            if (i % 2 == 0) {
+                p.drawLine(QPointF(box.left() + 5, box.bottom() - 4), QPointF(box.right() - 5, box.top() + 4));
+                p.drawLine(QPointF(box.right() - 5, box.top() + 4), QPointF(box.right() - 10, box.top() + 6));
+            } else {
+                p.drawLine(QPointF(box.left() + 6, box.top() + 4), QPointF(box.left() + 6, box.bottom() - 4));
+                p.drawLine(QPointF(box.right() - 6, box.top() + 4), QPointF(box.right() - 6, box.bottom() - 4));
+            }
+        }
+        p.drawLine(QPointF(4, 40), QPointF(14, 40));
+        p.drawLine(QPointF(4, 56), QPointF(14, 56));
+        p.drawLine(QPointF(30, 66), QPointF(30, 80));
+        p.drawLine(QPointF(50, 66), QPointF(50, 80));
+        break;
+    }
+    case Shape::ServiceUnit: {
+        QPolygonF diamond;
+        diamond << QPointF(50, 22) << QPointF(78, 50) << QPointF(50, 78) << QPointF(22, 50);
+        p.drawPolygon(diamond);
+        p.drawLine(QPointF(36, 50), QPointF(64, 50));
+        p.drawLine(QPointF(6, 50), QPointF(22, 50));
+        p.drawLine(QPointF(78, 50), QPointF(94, 50));
+        break;
+    }
+    case Shape::Sensor: {
+        p.drawRect(QRectF(24, 28, 52, 44));
+        p.drawLine(QPointF(36, 60), QPointF(64, 40));
+        p.drawEllipse(QPointF(50, 50), 6 + 4 * v.b, 6 + 4 * v.b);
+        p.drawLine(QPointF(76, 50), QPointF(94, 50));
+        break;
+    }
+    case Shape::Fitting:
+    case Shape::Tubing: {
+        p.drawLine(QPointF(6, 50), QPointF(94, 50));
+        p.drawLine(QPointF(46, 40), QPointF(46, 60));
+        p.drawLine(QPointF(54, 40), QPointF(54, 60));
+        p.drawEllipse(QPointF(50, 50), 2 + 2 * v.a, 2 + 2 * v.a);
+        break;
+    }
+    default: {
+        p.drawRect(QRectF(20, 26, 60, 48));
+        p.drawLine(QPointF(20, 26), QPointF(80, 74));
+        p.drawLine(QPointF(20 + 10 * v.a, 74), QPointF(80, 26 + 10 * v.b));
+        p.drawLine(QPointF(6, 50), QPointF(20, 50));
+        p.drawLine(QPointF(80, 50), QPointF(94, 50));
+        break;
+    }
+    }
+}
+
+} // namespace
+
+QByteArray SymbolPng(Shape shape, const QString& id, int side)
+{
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setWindow(0, 0, 100, 100);
+        p.setPen(QPen(Qt::black, 2.6));
+        DrawSymbol(p, shape, Variation(id));
+    }
+    return Encode(image, "png", -1);
+}
+
+bool InDemoArchive(const QString& id)
+{
+    if (id.isEmpty())
+        return false;
+    static const QString even = QStringLiteral("02468ACEace");
+    return even.contains(id.back());
+}
+
 } // namespace picgen

@@ -1,8 +1,8 @@
-#include "SimPdf.h"
+#include "DemoPdf.h"
 
 #include <QList>
 
-namespace sim {
+namespace demo {
 
 namespace {
 
@@ -51,4 +51,4 @@ QByteArray MakePdf(const QStringList& lines)
     return pdf;
 }
 
-} // namespace sim
+} // namespace demo
