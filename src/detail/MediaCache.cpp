@@ -69,32 +69,54 @@ void MediaCache::LoadIndexLocked()
     EvictLocked({});
 }
 
+namespace {
+
+// The time of last use is kept as the file's modification time.
+void SetLastUse(const QString& path, qint64 ms)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time_t(ms / 1000);
+    times[1].tv_nsec = long(ms % 1000) * 1000000L;
+    ::utimensat(AT_FDCWD, native.constData(), times, 0);
+}
+
+} // namespace
+
 std::optional<QByteArray> MediaCache::Read(const QString& name)
 {
     if (!ValidName(name) || m_options.Folder.isEmpty())
         return std::nullopt;
+    {
+        QMutexLocker lock(&m_mutex);
+        LoadIndexLocked();
+        if (!m_entries.contains(name))
+            return std::nullopt;
+    }
+    // The file is read outside the lock, so a slow disk holds up no other caller; it is complete
+    // whenever it exists (entries are renamed into place).
+    const QString path = PathOf(name);
+    QFile file(path);
+    std::optional<QByteArray> bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= m_options.MaxBytes)
+        bytes = file.readAll();
+    file.close();
     QMutexLocker lock(&m_mutex);
-    LoadIndexLocked();
     auto it = m_entries.find(name);
-    if (it == m_entries.end())
-        return std::nullopt;
-    QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > m_options.MaxBytes) {
-        m_total -= it->Size;
-        m_entries.erase(it);
+    if (!bytes) {
+        // Gone or unreadable: forget it.
+        if (it != m_entries.end()) {
+            m_total -= it->Size;
+            m_entries.erase(it);
+        }
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    file.close();
-    it->LastUse = NowMs();
-    // The use is kept as the file's modification time, so the order survives a restart.
-    const QByteArray native = QFile::encodeName(PathOf(name));
-    struct timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = time_t(it->LastUse / 1000);
-    times[1].tv_nsec = long(it->LastUse % 1000) * 1000000L;
-    ::utimensat(AT_FDCWD, native.constData(), times, 0);
+    if (it != m_entries.end()) {
+        it->LastUse = NowMs();
+        SetLastUse(path, it->LastUse);
+    }
     return bytes;
 }
 
@@ -102,26 +124,25 @@ bool MediaCache::Write(const QString& name, const QByteArray& bytes)
 {
     if (!ValidName(name) || m_options.Folder.isEmpty() || bytes.size() > m_options.MaxBytes)
         return false;
-    QMutexLocker lock(&m_mutex);
-    LoadIndexLocked();
+    {
+        QMutexLocker lock(&m_mutex);
+        LoadIndexLocked();
+    }
     if (!QDir().mkpath(m_options.Folder))
         return false;
-    QSaveFile file(PathOf(name));
+    // Written outside the lock under a temporary name of its own and renamed into place.
+    const QString path = PathOf(name);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
+    QMutexLocker lock(&m_mutex);
     const qint64 now = NowMs();
+    SetLastUse(path, now);
     auto it = m_entries.find(name);
     if (it != m_entries.end())
         m_total -= it->Size;
     m_entries.insert(name, Entry {bytes.size(), now});
     m_total += bytes.size();
-    const QByteArray native = QFile::encodeName(PathOf(name));
-    struct timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = time_t(now / 1000);
-    times[1].tv_nsec = long(now % 1000) * 1000000L;
-    ::utimensat(AT_FDCWD, native.constData(), times, 0);
     EvictLocked(name);
     return true;
 }
