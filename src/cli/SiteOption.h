@@ -1,0 +1,12 @@
+#pragma once
+// The site base given with "--site URL": an http or https address with a host, ending with "/".
+
+#include <QString>
+
+#include <optional>
+
+namespace pardex::cli {
+
+std::optional<QString> ParseSiteBase(const QString& text);
+
+} // namespace pardex::cli
