@@ -1,0 +1,203 @@
+#include "detail/DetailViewState.h"
+
+#include "search/TextOps.h"
+
+namespace pardex {
+
+namespace {
+
+const QString SixBlanks = QStringLiteral("      ");
+
+bool IsLengthKind(const QString& kind)
+{
+    return kind == u"X" || kind == u"L" || kind == u"R";
+}
+
+// BtnDocumentation enabled, and every product button following it.
+void AllProductButtons(DetailToolbar& t, bool enabled)
+{
+    t.BtnDocumentationEnabled = enabled;
+    t.BtnDataSheetEnabled = enabled;
+    t.BtnCADEnabled = enabled;
+    t.BtnCopyAllEnabled = enabled;
+    t.ButtonAdd2SchemexEnabled = enabled;
+    t.BtnAdd2BasketEnabled = enabled;
+    t.BtnReverseAccessoriesEnabled = enabled;
+    t.BtnSparePartsEnabled = enabled;
+    t.BtnUserManualEnabled = enabled;
+}
+
+// The text after the last "/", or failing that the last "\".
+QString LastSegment(const QString& link)
+{
+    qsizetype at = link.lastIndexOf(u'/');
+    if (at < 0)
+        at = link.lastIndexOf(u'\\');
+    return at < 0 ? link : link.mid(at + 1);
+}
+
+bool IsPlainNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+} // namespace
+
+AdditionalProductLinks AdditionalProductLinksOf(const ProductRecord& row)
+{
+    return AdditionalProductLinks {row.Extra, row.PicId, row.SymId, row.PicId};
+}
+
+DetailViewState BuildDetailViewState(const DetailViewInput& in)
+{
+    DetailViewState s;
+    const LinkContext& c = in.Links;
+    const QString& loc = c.LocaleCode;
+    if (!in.Row) {
+        // No product: product buttons off, the support-portal search for the input.
+        s.Links.SearchSP = SupportSearchLink(c, in.EditID1, loc);
+        s.SearchSPCaption = in.SearchForCaption + QStringLiteral(" >") + in.EditID1 + QStringLiteral("< Online");
+        s.Toolbar.LabelSearchSPVisible = true;
+        s.Toolbar.ToolBarMainVisible = true;
+        for (int i = 0; i < 9; ++i)
+            s.AddInfo[i].Defined = in.AddInfoColumns[i].Defined;
+        s.WindowTitle = QStringLiteral("Pardex") + in.TitleSuffix;
+        return s;
+    }
+    const ProductRecord& r = *in.Row;
+    const QString& kind = r.OrderKind;
+    const LinkProduct& p = in.Product;
+    s.HasProduct = true;
+    DetailToolbar& t = s.Toolbar;
+    DetailLinks& l = s.Links;
+    t.BtnAccessoriesEnabled = r.HasAccessories;
+
+    // Links that do not depend on the kind.
+    l.Documentation = DocumentationLink(c, r.PartNo, loc, kind == u"O");
+    l.DataSheet = DataSheetLink(c, r.PartNo, loc, false, false);
+    l.RelDataSheet = ReliabilityDataSheetLink(c, p, in.EditID1, loc, false);
+    l.Manual = ManualLink(c, p, QString(), QString(), loc);
+
+    // Kind branches.
+    if (kind == u"A") {
+        const AdditionalProductLinks own = AdditionalProductLinksOf(r);
+        t.BtnAccessoriesEnabled = false;
+        t.QuickDatasheetVisible = false;
+        s.BannerVisible = true;
+        s.BannerCaption = SixBlanks + in.GroupName + SixBlanks;
+        s.BannerBackground = in.GroupBack;
+        s.BannerFont = in.GroupFont;
+        t.BtnDataSheetEnabled = !own.DataSheet.isEmpty();
+        l.DataSheet = own.DataSheet;
+        t.BtnDocumentationEnabled = !own.Documentation.isEmpty();
+        l.Documentation = own.Documentation;
+        t.BtnUserManualEnabled = !own.Manual.isEmpty();
+        l.Manual = own.Manual;
+        if (!own.Search.isEmpty()) {
+            l.SearchSP = own.Search;
+            s.BannerCaption = SixBlanks + LastSegment(own.Search) + SixBlanks;
+        } else {
+            l.SearchSP = SupportSearchLink(c, in.EditID1, loc);
+        }
+        t.ButtonAdd2SchemexEnabled = true;
+        t.BtnAdd2BasketEnabled = in.InternalUser;
+        t.ToolBarMainVisible = true;
+        l.RelDataSheet.clear();
+    } else if (kind == u"O") {
+        s.BannerVisible = true;
+        s.BannerCaption = SixBlanks + in.OutdatedCaption + SixBlanks;
+        s.BannerBackground = in.OutdatedBackground;
+        s.BannerFont = in.OutdatedFont;
+        l.SearchSP = OutdatedSupportLink(c, r.PartNo);
+        t.BtnDocumentationEnabled = true;
+        t.BtnDataSheetEnabled = true;
+        l.DataSheet = DataSheetLink(c, r.PartNo, loc, true, false);
+        t.BtnCADEnabled = true;
+        t.ButtonAdd2SchemexEnabled = true;
+        t.BtnAdd2BasketEnabled = in.InternalUser;
+        t.BtnSparePartsEnabled = true;
+        t.BtnUserManualEnabled = true;
+        t.ToolBarMainVisible = true;
+        l.RelDataSheet.clear();
+    } else {
+        // Ordinary, "T", the length kinds and "F".
+        t.MenuItemCADOnlineEnabled = true;
+        t.BtnCompareMultiEnabled = true;
+        t.BtnCADCompareEnabled = true;
+        AllProductButtons(t, true);
+        t.BtnDeliveryDateVisible = true;
+        t.BtnFioriVisible = in.InternalUser;
+        t.ToolBarMainVisible = true;
+        t.QuickDatasheetVisible = true;
+        t.ToolBarRelDataSheetVisible = kind == u"F" ? r.PartNo == ReliabilityConfigurablePartNo : p.ReliabilityListed;
+        if (kind == u"F") {
+            t.BtnConfigureVisible = true;
+            t.BtnCheckConfigurationVisible = true;
+            const QString shown = in.EditID2Visible && !in.EditID2.isEmpty() ? in.EditID1 + u'|' + in.EditID2
+                : IsPlainNumber(in.EditID1)                                  ? r.TypeCode
+                                                                             : in.EditID1;
+            s.ConfigureCaption = in.ConfigurePrefix + u' ' + shown;
+            l.Manual = ManualLink(c, p, in.EditID1, in.EditID2, loc);
+        }
+    }
+
+    // Core range.
+    s.LabelStarVisible = r.RowClass == u"A";
+    s.LabelStar3Visible = s.LabelStarVisible && !t.BtnConfigureVisible;
+
+    // The remaining links.
+    const QString typeCode = IsLengthKind(kind) ? FillLength(r.TypeCode, in.Edit_X) : r.TypeCode;
+    l.Eplan = EplanLink(c, r.PartNo);
+    l.Accessories = AccessoriesLink(c, r.PartNo, loc);
+    l.Photo = PartImageLink(c, r.PartNo, PartImageType::Photo);
+    l.Drawing = PartImageLink(c, r.PartNo, PartImageType::LineDraw);
+    l.Symbol = PartImageLink(c, r.PartNo, PartImageType::SymbolHiRes);
+    l.SpareParts = SparePartsLink(c, p, in.EditID1, in.EditID2, loc);
+    l.Cad = CadLink(c, p, in.EditID1, in.EditID2, in.Edit_X, in.InternalUser);
+    l.Basket = BasketLink(c, p, in.Quantity, in.EditID1, in.EditID2, in.Edit_X);
+    l.RevAccessories = ReverseAccessoriesLink(c, r.PartNo);
+    ProductPageInput page;
+    page.PartNo = r.PartNo;
+    page.TypeCode = typeCode;
+    page.Kind = kind;
+    page.RowSearchLink = kind == u"A" || kind == u"O" ? l.SearchSP : QString();
+    page.SparePartsSearchLink = l.SearchSP;
+    page.EditID1 = in.EditID1;
+    page.EditID2 = in.EditID2;
+    page.EditID2Visible = in.EditID2Visible;
+    page.LengthBoxVisible = IsLengthKind(kind);
+    page.Length = in.Edit_X;
+    l.ProductPage = ProductPageLink(c, page);
+
+    // Additional information: columns 1 to 4 take the panel colour, 5 to 9 white, unless the
+    // column highlights values other than its default.
+    QString addInfoTitle;
+    for (int i = 0; i < 9; ++i) {
+        const AddInfoColumnView& column = in.AddInfoColumns[i];
+        AddInfoLabelView& label = s.AddInfo[i];
+        if (!column.Defined)
+            continue;
+        label.Defined = true;
+        const QString& value = r.AddInfo[i];
+        label.Raw = value;
+        label.Text = column.Title + u' ' + value;
+        label.Colour = i < 4 ? in.PanelColour : QColor(Qt::white);
+        if (column.Highlight.isValid() && column.Highlight != QColor(Qt::white) && value != column.DefaultValue)
+            label.Colour = column.Highlight;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!addInfoTitle.isEmpty())
+            addInfoTitle += QStringLiteral("  ");
+        addInfoTitle += r.AddInfo[i];
+    }
+    s.WindowTitle = r.PartNo + QStringLiteral(" - ") + typeCode + QStringLiteral("  ") + r.Description
+        + QStringLiteral("  ") + addInfoTitle + in.TitleSuffix;
+    return s;
+}
+
+} // namespace pardex

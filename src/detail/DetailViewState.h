@@ -1,0 +1,134 @@
+#pragma once
+// What the detail view shows besides the labels of DetailView: the product toolbar (which buttons
+// are visible and enabled, by product kind), every link label, the banner of outdated and
+// additional products, the core-range star and "★ Standard", the additional-information labels
+// with their highlight colours, the configure button's caption and the window title. Plain data,
+// computed whole from the focused row and a few facts; the window only renders it.
+
+#include "catalogue/ProductRecord.h"
+#include "detail/LinkBuilder.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+namespace pardex {
+
+// The product toolbar and the buttons and menu items that follow it.
+struct DetailToolbar {
+    bool BtnDocumentationEnabled = false;
+    bool BtnDataSheetEnabled = false;
+    bool BtnCADEnabled = false;
+    bool BtnCopyAllEnabled = false;
+    bool ButtonAdd2SchemexEnabled = false;
+    bool BtnAdd2BasketEnabled = false;
+    bool BtnReverseAccessoriesEnabled = false;
+    bool BtnSparePartsEnabled = false;
+    bool BtnUserManualEnabled = false;
+    bool BtnAccessoriesEnabled = false;
+    bool BtnDeliveryDateVisible = false;
+    bool BtnFioriVisible = false;
+    bool BtnConfigureVisible = false;
+    bool BtnCheckConfigurationVisible = false;
+    bool LabelSearchSPVisible = false;
+    bool ToolBarRelDataSheetVisible = false;
+    bool ToolBarMainVisible = false;
+    bool QuickDatasheetVisible = false;
+    bool MenuItemCADOnlineEnabled = false;
+    bool BtnCompareMultiEnabled = false;
+    bool BtnCADCompareEnabled = false;
+    // The drawing-program button stays hidden until its hand-over exists.
+    bool ButtonAdd2SchemexVisible = false;
+
+    friend bool operator==(const DetailToolbar&, const DetailToolbar&) = default;
+};
+
+// The link labels: empty where the label has no link.
+struct DetailLinks {
+    QString Documentation; // LnkLabelDocumentation
+    QString DataSheet; // LnkLabelDatasheet
+    QString RelDataSheet; // LnkLabelRelDatasheet
+    QString Manual; // LnkLabelManual
+    QString Eplan; // LnkLabelEPLAN
+    QString Accessories; // LnkLabelAccessories
+    QString Photo; // LabelPhoto
+    QString Drawing; // LabelDrawing
+    QString Symbol; // LabelSymbol
+    QString SpareParts; // LnkLabelSpareParts
+    QString Cad; // LnkLabelCAD
+    QString Basket; // LabelAdd2OnlineBasket
+    QString RevAccessories; // LnkLabelRevAccessories
+    QString ProductPage; // LabelSearch
+    QString SearchSP; // LabelSearchSP
+};
+
+// One additional-information column as the customer file defines it.
+struct AddInfoColumnView {
+    bool Defined = false;
+    QString Title;
+    QString DefaultValue; // the value that is not highlighted
+    QColor Highlight {Qt::white};
+};
+
+struct AddInfoLabelView {
+    bool Defined = false;
+    QString Text; // Label_Add_Info<i>: title, one blank, value
+    QString Raw; // Label_Add_Info<i>_Helper
+    QColor Colour {Qt::white};
+};
+
+// The links an additional product carries in its customer line.
+struct AdditionalProductLinks {
+    QString DataSheet; // column 6
+    QString Documentation; // column 4
+    QString Manual; // the row's manual link (its symbol column)
+    QString Search; // the row's search link (its photo column)
+};
+// The links of an additional product's row: column 6 (Extra), column 4 (PicId) and its symbol column.
+AdditionalProductLinks AdditionalProductLinksOf(const ProductRecord& row);
+
+struct DetailViewInput {
+    const ProductRecord* Row = nullptr; // the focused row; null: none
+    LinkContext Links;
+    LinkProduct Product; // LinkProduct::Of the row's part number
+    bool InternalUser = false;
+    QString EditID1;
+    QString EditID2;
+    bool EditID2Visible = false;
+    QString Edit_X; // the length box
+    QString Quantity = QStringLiteral("1"); // EditNo
+    QString TitleSuffix;
+    // Outdated products (kind "O"): the banner caption and its colours.
+    QString OutdatedCaption;
+    QColor OutdatedBackground {0xFF, 0xEB, 0xF3};
+    QColor OutdatedFont {0xD0, 0x00, 0x19};
+    // Additional products (kind "A"): the group's name and colours (first: font, second: background).
+    QString GroupName;
+    QColor GroupFont;
+    QColor GroupBack;
+    QColor PanelColour; // the view's panel colour as DetailView computed it
+    QString ConfigurePrefix; // caption prefix of BtnConfigure
+    QString SearchForCaption; // LabelSearchFor
+    std::array<AddInfoColumnView, 9> AddInfoColumns {};
+};
+
+struct DetailViewState {
+    bool HasProduct = false;
+    DetailToolbar Toolbar;
+    DetailLinks Links;
+    bool BannerVisible = false; // PanelOutdatedProducts
+    QString BannerCaption;
+    QColor BannerBackground;
+    QColor BannerFont;
+    bool LabelStarVisible = false;
+    bool LabelStar3Visible = false; // "★ Standard"
+    QString SearchSPCaption; // the caption of LabelSearchSP without a product
+    QString ConfigureCaption; // BtnConfigure, kind "F"
+    std::array<AddInfoLabelView, 9> AddInfo {};
+    QString WindowTitle;
+};
+
+DetailViewState BuildDetailViewState(const DetailViewInput& in);
+
+} // namespace pardex
