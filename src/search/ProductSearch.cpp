@@ -73,7 +73,8 @@ bool ProductSearch::FocusRow(RowId row)
 {
     if (row == NoRow)
         return false;
-    m_events->FocusListControl();
+    // The list's current row, selection and scroll position follow; the keyboard focus stays
+    // where the user types.
     m_events->ScrollRowToCentre(row);
     m_list.SetSelected(row, true);
     m_list.SetFocusedRow(row);
@@ -134,7 +135,6 @@ bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustome
             }
             // Every row is shown again, so the counter follows.
             m_filters.ShownRowCount = m_list.TopLevelCount();
-            m_events->FocusListControl();
             const RowId focused = m_list.FocusedRow();
             if (focused != NoRow) {
                 m_list.SetSelected(focused, true);

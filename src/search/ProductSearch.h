@@ -28,8 +28,6 @@ public:
     virtual void ListFocusChanged() { }
     // A live search found a row: the history-menu marker is cleared and the history timer restarted.
     virtual void LiveSearchFound() { }
-    // The list control takes the keyboard focus.
-    virtual void FocusListControl() { }
     // The list scrolls the row into view, centred.
     virtual void ScrollRowToCentre(RowId row) { Q_UNUSED(row); }
 };

@@ -20,11 +20,9 @@ public:
     void TextFilterSwitchedOff(TextFilterId filter) override { log << QStringLiteral("off(%1)").arg(int(filter)); }
     void ListFocusChanged() override { log << "focus-changed"; }
     void LiveSearchFound() override { log << "history"; }
-    void FocusListControl() override { ++listFocused; }
     void ScrollRowToCentre(RowId row) override { lastScrolled = row; }
 
     QStringList log;
-    int listFocused = 0;
     RowId lastScrolled = NoRow;
 };
 
@@ -343,7 +341,6 @@ TEST_F(ProductSearchTest, FocusRow)
     EXPECT_EQ(list.FocusedRow(), last);
     EXPECT_TRUE(list.IsSelected(first)); // other selected rows stay selected
     EXPECT_EQ(list.SelectedCount(), 2);
-    EXPECT_EQ(events.listFocused, 2);
     EXPECT_EQ(events.lastScrolled, last);
 }
 
