@@ -1,8 +1,11 @@
 #include "search/SearchDriver.h"
 
 #include "catalogue/Catalogue.h"
+#include "search/OnlineLookups.h"
 #include "search/TextOps.h"
 #include "services/MakerServices.h"
+
+#include <algorithm>
 
 namespace pardex {
 
@@ -150,9 +153,36 @@ void SearchDriver::LiveSearch(bool hideAppButton)
 {
     SearchInputs& in = Inputs();
     const QString t = in.EditID1;
+    // A look-up still running answers an older input: its result will be dropped.
+    ++m_searchGeneration;
+    SetLookingUp(false);
 
     if (CheckProductKey(t) == ProductKeyValid) {
+        if (m_runner && m_services) {
+            StartLookup([t, this](MakerServices& services) -> std::function<void()> {
+                std::optional<ProductKeyMatch> match = services.ResolveProductKey(t);
+                return [this, t, match = std::move(match)] { ApplyProductKey(t, match); };
+            });
+            return;
+        }
         ResolveProductKey(t);
+        return;
+    }
+    if (IsOrderNumber(t) && m_runner && m_services) {
+        StartLookup([t, hideAppButton, this](MakerServices& services) -> std::function<void()> {
+            QString partNo = services.PartNoForOrderId(t);
+            return [this, t, hideAppButton, partNo = std::move(partNo)] {
+                SearchInputs& inputs = Inputs();
+                if (partNo.isEmpty()) {
+                    SearchInList(t, hideAppButton);
+                    return;
+                }
+                inputs.BtnAppDepot.Caption = t;
+                inputs.BtnAppDepot.ImageIndex = 1;
+                inputs.BtnAppDepot.Visible = true;
+                inputs.EditID1 = partNo;
+            };
+        });
         return;
     }
     if (IsOrderNumber(t)) {
@@ -166,6 +196,12 @@ void SearchDriver::LiveSearch(bool hideAppButton)
             return;
         }
     }
+    SearchInList(t, hideAppButton);
+}
+
+void SearchDriver::SearchInList(const QString& t, bool hideAppButton)
+{
+    SearchInputs& in = Inputs();
     if (hideAppButton) {
         in.BtnAppDepot.Visible = false;
         in.BtnAppDepot.ImageIndex = -1;
@@ -174,28 +210,79 @@ void SearchDriver::LiveSearch(bool hideAppButton)
     bool found = m_search.FindInProductList(t, false, false);
     if (!found && m_search.Matchcode())
         found = m_search.FindInProductList(CompactForm(t), false, false);
-    if (!found && m_liveIdSearch)
-        SearchIdCode(in.EditID2Visible ? t + u'\t' + in.EditID2 : t);
+    if (!found && m_liveIdSearch) {
+        const QString idCode = in.EditID2Visible ? t + u'\t' + in.EditID2 : t;
+        if (m_runner)
+            StartIdCodeLookup(idCode);
+        else
+            SearchIdCode(idCode);
+    }
     m_search.ShowSelectedProduct(false);
 }
 
 void SearchDriver::ResolveProductKey(const QString& key)
 {
     BusyScope busy(*m_events);
+    ApplyProductKey(key, m_services ? m_services->ResolveProductKey(key) : std::nullopt);
+}
+
+void SearchDriver::ApplyProductKey(const QString& key, const std::optional<ProductKeyMatch>& match)
+{
     SearchInputs& in = Inputs();
-    const std::optional<ProductKeyMatch> match = m_services ? m_services->ResolveProductKey(key) : std::nullopt;
     if (!match) {
         m_events->ProductKeySearched(key, false);
         return;
     }
     in.EditID1 = match->Input1;
     in.EditID2 = match->Input2;
-    if (ReadsAsInt32(in.EditID1))
+    if (ReadsAsInt32(in.EditID1)) {
         m_search.FindInProductList(in.EditID1, false, false);
-    else
-        SearchIdCode(in.EditID2.isEmpty() ? in.EditID1 : in.EditID1 + u'\t' + in.EditID2);
+    } else {
+        const QString idCode = in.EditID2.isEmpty() ? in.EditID1 : in.EditID1 + u'\t' + in.EditID2;
+        if (m_runner)
+            StartIdCodeLookup(idCode);
+        else
+            SearchIdCode(idCode);
+    }
     m_search.ShowSelectedProduct(false);
     m_events->ProductKeySearched(key, true);
+}
+
+void SearchDriver::StartLookup(std::function<std::function<void()>(MakerServices&)> request)
+{
+    // The look-up keeps the services alive when they are shared; otherwise their owner keeps
+    // them for the driver's lifetime.
+    std::shared_ptr<MakerServices> services = m_sharedServices;
+    MakerServices* plain = m_services;
+    const quint64 generation = m_searchGeneration;
+    const QString id1 = Inputs().EditID1;
+    SetLookingUp(true);
+    m_runner->Start([this, request = std::move(request), services, plain, generation, id1]() {
+        MakerServices& target = services ? *services : *plain;
+        std::function<void()> apply = request(target);
+        return std::function<void()>(
+            [this, generation, id1, apply = std::move(apply)] { FinishLookup(generation, id1, apply); });
+    });
+}
+
+void SearchDriver::FinishLookup(quint64 generation, const QString& id1, const std::function<void()>& apply)
+{
+    if (generation != m_searchGeneration)
+        return; // a newer search runs or ran: it decides what is shown
+    SetLookingUp(false);
+    // A click into the list or the tree since then put another product into the box.
+    if (Inputs().EditID1 == id1 && apply)
+        apply();
+    m_events->LookupChanged();
+}
+
+void SearchDriver::SetLookingUp(bool on)
+{
+    SearchInputs& in = Inputs();
+    if (in.LookingUp == on)
+        return;
+    in.LookingUp = on;
+    m_events->LookupChanged();
 }
 
 bool SearchDriver::InIdCodeStartList(const QString& text) const
@@ -235,6 +322,60 @@ bool SearchDriver::SearchIdCode(const QString& text)
     in.Edit_X = LengthFromTypeCode(parts.First);
     m_search.ShowSelectedProduct(false);
     return true;
+}
+
+bool SearchDriver::StartIdCodeLookup(const QString& text)
+{
+    if (!m_online || !InIdCodeStartList(text))
+        return false;
+    SearchInputs& in = Inputs();
+    const IdCodeParts parts = SplitIdCode(text);
+    if (m_search.CustomerKeys()) {
+        if (m_search.FindInProductList(parts.First + QStringLiteral(" | ") + parts.Second, false, true)) {
+            in.EditID1 = parts.First;
+            in.EditID2 = parts.Second;
+            return true;
+        }
+    }
+    if (!m_services)
+        return false;
+
+    // The worker decides whether a returned number is worth offering with a copy of the part
+    // numbers (a number is found when a part number starts with it, as the live search finds it);
+    // the list itself is searched here, on the list's thread, with the numbers in the same order.
+    auto partNos = std::make_shared<QStringList>();
+    const ProductList& list = m_search.List();
+    partNos->reserve(list.TopLevelCount());
+    for (RowId row : list.TopLevelRows())
+        partNos->append(list.Record(row).PartNo);
+    std::sort(partNos->begin(), partNos->end());
+    const OrderCodeQuery query {parts.First, parts.Second, text, in.EditID2};
+    const QString lengthText = LengthFromTypeCode(parts.First);
+    StartLookup([this, query, partNos, lengthText](MakerServices& services) -> std::function<void()> {
+        QStringList offered;
+        const OrderCodeOutcome outcome = ResolveOrderCode(services, query, [&](const QString& partNo) {
+            const QString trimmed = TrimLeadingZeros(partNo);
+            offered.append(trimmed);
+            if (trimmed.isEmpty())
+                return false;
+            const auto it = std::lower_bound(partNos->cbegin(), partNos->cend(), trimmed);
+            return it != partNos->cend() && it->startsWith(trimmed);
+        });
+        return [this, outcome, offered, lengthText] {
+            bool found = false;
+            for (const QString& partNo : offered)
+                if (!partNo.isEmpty() && (found = m_search.FindInProductList(partNo, false, false)))
+                    break;
+            if (!found || !outcome.Found || m_search.List().FocusedRow() == NoRow)
+                return;
+            SearchInputs& inputs = Inputs();
+            inputs.EditID1 = outcome.Part1;
+            inputs.EditID2 = outcome.Part2;
+            inputs.Edit_X = lengthText;
+            m_search.ShowSelectedProduct(false);
+        };
+    });
+    return false;
 }
 
 void SearchDriver::CheckForXLengthMinMax(const QString& partNo)

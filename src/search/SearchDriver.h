@@ -6,14 +6,19 @@
 // the maker's services translate it, and refreshes the detail view.
 
 #include "search/ProductSearch.h"
+#include "services/MakerServices.h"
 
 #include <QChar>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace pardex {
 
 class Catalogue;
-class MakerServices;
+class LookupRunner;
 
 // The keys the input boxes and the result list react to.
 enum class InputKey {
@@ -59,6 +64,9 @@ public:
     // length filled in) and the alternatives of additional-information column 4 are rebuilt
     // when that column holds alternatives.
     virtual void LengthEdited(const QString& typeCode) { Q_UNUSED(typeCode); }
+    // An online look-up of the live search started or ended (SearchInputs::LookingUp), or its
+    // result changed the inputs, the list and the detail view.
+    virtual void LookupChanged() { }
 };
 
 // The last search of the previous run (preferences LastID1, LastID2, LastX, LastPartNo).
@@ -79,7 +87,21 @@ public:
     SearchDriver(ProductSearch& search, const Catalogue& catalogue);
 
     // The maker's services, or nullptr when there are none (every request then fails silently).
-    void SetServices(MakerServices* services) { m_services = services; }
+    void SetServices(MakerServices* services)
+    {
+        m_services = services;
+        m_sharedServices.reset();
+    }
+    // The same, shared with the look-ups that run on a worker (they keep the services alive).
+    void SetSharedServices(std::shared_ptr<MakerServices> services)
+    {
+        m_services = services.get();
+        m_sharedServices = std::move(services);
+    }
+    // The live search's online look-ups go through runner (not owned) and never block; their
+    // results are applied when they arrive, unless the input changed meanwhile. nullptr: the
+    // look-ups run synchronously (the command-line tool).
+    void SetLookupRunner(LookupRunner* runner) { m_runner = runner; }
     // An internet connection existed at start-up; ID codes are only sent to the service then.
     void SetOnline(bool online) { m_online = online; }
     // Preference LiveIDSearch: check typed input as a two-part ID code online while typing.
@@ -124,11 +146,24 @@ public:
 
 private:
     void ResolveProductKey(const QString& key);
+    void ApplyProductKey(const QString& key, const std::optional<ProductKeyMatch>& match);
     bool InIdCodeStartList(const QString& text) const;
+    // Steps of the live search after the product key and the order number: the list, the
+    // compact form, the ID code, then the detail view.
+    void SearchInList(const QString& text, bool hideAppButton);
+    // SearchIdCode for the live search: the order-code service is asked on the runner.
+    bool StartIdCodeLookup(const QString& text);
+    // Runs request on the runner; what it returns is applied unless the input changed since.
+    void StartLookup(std::function<std::function<void()>(MakerServices&)> request);
+    void FinishLookup(quint64 generation, const QString& id1, const std::function<void()>& apply);
+    void SetLookingUp(bool on);
 
     ProductSearch& m_search;
     const Catalogue& m_catalogue;
     MakerServices* m_services = nullptr;
+    std::shared_ptr<MakerServices> m_sharedServices;
+    LookupRunner* m_runner = nullptr;
+    quint64 m_searchGeneration = 0; // counts the live searches: a look-up answers one of them
     SearchDriverEvents* m_events;
     bool m_online = false;
     bool m_liveIdSearch = true;

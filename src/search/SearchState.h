@@ -33,6 +33,9 @@ struct SearchInputs {
     // Set while the input looks like the beginning of an order number ("C" and a digit): key
     // releases do not search, Return does. Cleared when the detail view is refreshed.
     bool SearchDeferred = false;
+    // An online look-up for the current input runs (product key, order number, ID code); the
+    // window shows it and stays usable meanwhile.
+    bool LookingUp = false;
 };
 
 // One text filter of the result list: its box text and whether it is switched on.

@@ -2,11 +2,14 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/ProductList.h"
+#include "search/OnlineLookups.h"
 #include "services/MakerServices.h"
 #include "support/QtPrinters.h"
 
 #include <QHash>
 #include <QStringList>
+#include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -55,8 +58,10 @@ public:
         log << QStringLiteral("key %1 %2").arg(key, recognised ? "known" : "unknown");
     }
     void LengthEdited(const QString& typeCode) override { log << "length " + typeCode; }
+    void LookupChanged() override { ++lookupChanges; }
 
     int shown = 0;
+    int lookupChanges = 0;
     QStringList log;
 };
 
@@ -66,6 +71,27 @@ QString OrderCodeReplyText(const QString& optimal, const QString& variant, const
         + "</Variant></Materials><Ordercode><Part1>" + part1 + "</Part1><Part2>" + part2
         + "</Part2></Ordercode></Data></Envelope>";
 }
+
+// Holds the look-ups until the test lets them run, as a worker would, one after the other.
+class ManualLookupRunner : public LookupRunner {
+public:
+    void Start(Request request) override { pending.push_back(std::move(request)); }
+    // Runs the first waiting request and applies its result.
+    void RunNext()
+    {
+        ASSERT_FALSE(pending.empty());
+        Request request = std::move(pending.front());
+        pending.erase(pending.begin());
+        if (std::function<void()> apply = request())
+            apply();
+    }
+    void RunAll()
+    {
+        while (!pending.empty())
+            RunNext();
+    }
+    std::vector<Request> pending;
+};
 
 class SearchDriverTest : public ::testing::Test {
 protected:
@@ -394,6 +420,133 @@ TEST_F(SearchDriverTest, TypingInTheResultListStartsANewInput)
     EXPECT_EQ(inputs.EditID1, "K");
     list.SetSelected(list.DisplayOrder()[1], true);
     EXPECT_FALSE(driver.ResultListKeyPress(u'L')); // two rows selected
+}
+
+} // namespace
+} // namespace pardex
+
+namespace pardex {
+namespace {
+
+class AsyncLookupTest : public SearchDriverTest {
+protected:
+    AsyncLookupTest()
+    {
+        driver.SetLookupRunner(&runner);
+        services.orderCodes.insert("AB-32-12|", OrderCodeReplyText("000163489", "", "AB-32-12", ""));
+        services.orderCodes.insert("AB-32-120|", OrderCodeReplyText("000197330", "", "AB-32-120", ""));
+    }
+    ManualLookupRunner runner;
+};
+
+TEST_F(AsyncLookupTest, TheServiceIsAskedAwayFromTheTypingAndTheResultArrivesLater)
+{
+    Type("AB-32-120");
+    // Nothing was asked while the keys were handled; the window shows that a look-up runs.
+    EXPECT_TRUE(services.requests.isEmpty());
+    EXPECT_TRUE(inputs.LookingUp);
+    EXPECT_EQ(FocusedPartNo(), "");
+    EXPECT_EQ(inputs.EditID1, "AB-32-120");
+    const int shownBefore = events.shown;
+    runner.RunAll();
+    EXPECT_EQ(services.requests.last(), "order AB-32-120|");
+    EXPECT_FALSE(inputs.LookingUp);
+    EXPECT_EQ(FocusedPartNo(), "197330");
+    EXPECT_EQ(inputs.Edit_X, "120");
+    EXPECT_GT(events.shown, shownBefore);
+    EXPECT_GT(events.lookupChanges, 0);
+}
+
+TEST_F(AsyncLookupTest, TheNewestInputWins)
+{
+    inputs.EditID1 = "AB-32-12";
+    driver.LiveSearch(true);
+    inputs.EditID1 = "AB-32-120";
+    driver.LiveSearch(true);
+    ASSERT_EQ(runner.pending.size(), 2u);
+    // The older answer arrives first: it changes nothing, and the look-up is still shown.
+    runner.RunNext();
+    EXPECT_EQ(FocusedPartNo(), "");
+    EXPECT_TRUE(inputs.LookingUp);
+    runner.RunNext();
+    EXPECT_EQ(FocusedPartNo(), "197330");
+    EXPECT_EQ(inputs.EditID1, "AB-32-120");
+    EXPECT_FALSE(inputs.LookingUp);
+
+    // A search that needs no service ends the look-up state at once; a late answer is dropped.
+    inputs.EditID1 = "AB-32-12";
+    driver.LiveSearch(true);
+    inputs.EditID1 = "8100554";
+    driver.LiveSearch(true);
+    EXPECT_FALSE(inputs.LookingUp);
+    runner.RunAll();
+    EXPECT_EQ(FocusedPartNo(), "8100554");
+}
+
+TEST_F(AsyncLookupTest, AnotherProductChosenMeanwhileDropsTheAnswer)
+{
+    inputs.EditID1 = "AB-32-120";
+    driver.LiveSearch(true);
+    // A click into the list put the row's type code into the box.
+    Focus("163489");
+    inputs.EditID1 = "KVRA-32-100-A";
+    runner.RunAll();
+    EXPECT_EQ(FocusedPartNo(), "163489");
+    EXPECT_EQ(inputs.EditID1, "KVRA-32-100-A");
+    EXPECT_FALSE(inputs.LookingUp);
+}
+
+TEST_F(AsyncLookupTest, ProductKeysAndOrderNumbersAreLookedUpTheSameWay)
+{
+    services.productKeys.insert("BCDFGHJKLMB", {"163489", "163489", ""});
+    inputs.EditID1 = "BCDFGHJKLMB";
+    driver.LiveSearch(true);
+    EXPECT_TRUE(services.requests.isEmpty());
+    EXPECT_TRUE(inputs.LookingUp);
+    runner.RunAll();
+    EXPECT_EQ(FocusedPartNo(), "163489");
+    EXPECT_TRUE(events.log.contains("key BCDFGHJKLMB known"));
+    EXPECT_FALSE(inputs.LookingUp);
+
+    // A product key whose inputs are an ID code asks the order-code service next, also away.
+    services.productKeys.insert("00000000000", {"197330", "AB-32-120", ""});
+    inputs.EditID1 = "00000000000";
+    driver.LiveSearch(true);
+    runner.RunNext();
+    EXPECT_TRUE(inputs.LookingUp);
+    ASSERT_EQ(runner.pending.size(), 1u);
+    runner.RunNext();
+    EXPECT_EQ(FocusedPartNo(), "197330");
+
+    services.orderIds.insert("c123456-2", "163489");
+    services.requests.clear();
+    inputs.EditID1.clear();
+    Type("c123456-2");
+    driver.EditKeyUp(InputKey::Return);
+    EXPECT_TRUE(services.requests.isEmpty());
+    runner.RunAll();
+    EXPECT_EQ(services.requests, QStringList({"orderid c123456-2"}));
+    EXPECT_EQ(inputs.EditID1, "163489");
+    EXPECT_TRUE(inputs.BtnAppDepot.Visible);
+}
+
+TEST(ThreadLookupRunnerTest, RunsRequestsAwayAndAppliesResultsOnTheCallersThread)
+{
+    ThreadLookupRunner runner;
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    Qt::HANDLE requestThread = nullptr;
+    Qt::HANDLE applyThread = nullptr;
+    int applied = 0;
+    runner.Start([&] {
+        requestThread = QThread::currentThreadId();
+        return std::function<void()>([&] {
+            applyThread = QThread::currentThreadId();
+            ++applied;
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return applied == 1; }, 10000));
+    EXPECT_NE(requestThread, caller);
+    EXPECT_EQ(applyThread, caller);
 }
 
 } // namespace
