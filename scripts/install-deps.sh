@@ -14,7 +14,7 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # checks against real readers, offscreen and virtual displays
-  zbar-tools python3 python3-openpyxl python3-pil libxml2-utils zip unzip xvfb xauth
+  zbar-tools python3 python3-openpyxl python3-pil libxml2-utils zip unzip xvfb xauth xdotool
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then

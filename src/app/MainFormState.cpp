@@ -1,5 +1,6 @@
 #include "app/MainFormState.h"
 
+#include "app/DisplayText.h"
 #include "app/PreferenceStore.h"
 #include "app/SiteSettings.h"
 #include "app/StartupReport.h"
@@ -62,8 +63,21 @@ void PutTypeCodeIntoInputs(const QString& typeCode, SearchInputs& inputs)
 MainFormState::MainFormState()
     : m_search(m_list, m_inputs, m_filters)
     , m_driver(m_search, m_catalogue)
+    , m_lookups(std::make_unique<ThreadLookupRunner>())
 {
     m_driver.SetEvents(this);
+    m_driver.SetLookupRunner(m_lookups.get());
+}
+
+void MainFormState::SetLookupRunner(std::unique_ptr<LookupRunner> runner)
+{
+    m_lookups = std::move(runner);
+    m_driver.SetLookupRunner(m_lookups.get());
+}
+
+void MainFormState::LookupChanged()
+{
+    Render(ViewChange::Inputs | ViewChange::Detail);
 }
 
 MainFormState::~MainFormState() = default;
@@ -211,9 +225,12 @@ void MainFormState::UpdateServices()
         m_language->Values(), m_language->ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
     context.Online = m_online;
     context.Http.UserAgent = m_clientIdentity.toUtf8();
-    m_services = std::make_unique<WebMakerServices>(std::move(context));
+    // Shared with look-ups still running on the worker: a language switch never pulls the
+    // services from under them.
+    auto services = std::make_shared<WebMakerServices>(std::move(context));
+    m_services = services;
     // Without a connection at start-up nothing is asked (the look-ups would fail silently anyway).
-    m_driver.SetServices(m_online ? m_services.get() : nullptr);
+    m_driver.SetSharedServices(m_online ? std::move(services) : nullptr);
 }
 
 QString MainFormState::OpenOnlineSearch(const UrlOpener& opener)
@@ -278,6 +295,11 @@ void MainFormState::EditKeyDown(InputKey key)
     m_driver.EditKeyDown(key, m_detail.HasProduct);
 }
 
+void MainFormState::EditDoubleClick()
+{
+    m_driver.EditDoubleClick();
+}
+
 bool MainFormState::ResultListKeyPress(QChar character)
 {
     const bool taken = m_driver.ResultListKeyPress(character);
@@ -320,15 +342,13 @@ void MainFormState::SelectAllInputText()
 
 // A whole type code with a length typed in ("PLM-32-120-KXV-A") names the template row
 // "PLM-32-    -KXV-A", which the live search (prefixes only) cannot find: the whole-text search
-// with its length pass finds it while the user keeps typing; the keyboard focus stays in the box.
+// with its length pass finds it while the user keeps typing.
 void MainFormState::SearchWholeTypeCode()
 {
     const QString t = m_inputs.EditID1;
     if (t.isEmpty())
         return;
-    m_keepInputFocus = true;
     const bool found = m_search.FindInProductList(t, true, false);
-    m_keepInputFocus = false;
     if (!found)
         return;
     // The whole-text search refreshed the detail view; the list shows every row again.
@@ -526,7 +546,7 @@ void MainFormState::LoadCustomerData()
         AddInfoColumnLook& look = m_addInfoColumns[size_t(i - 1)];
         look = AddInfoColumnLook();
         look.Active = column.Active;
-        look.Title = column.Title;
+        look.Title = DisplayExcerpt(column.Title, DisplayTextMaximum, 1);
         look.EmptyValue = column.EmptyValue;
         look.Colour = QColor(column.Colour);
         look.AlignLeft = column.AlignLeft;
@@ -540,7 +560,8 @@ void MainFormState::LoadCustomerData()
         if (report.Expiry.Status != ExpiryCheck::State::Expired)
             continue;
         if (shown.ShouldShow(data.Folder() + u'/' + report.FileName))
-            m_expiryReminders.append({report.Expiry.Title, report.Expiry.Text});
+            m_expiryReminders.append(
+                {DisplayExcerpt(report.Expiry.Title, DisplayTextMaximum, 1), DisplayExcerpt(report.Expiry.Text)});
     }
 }
 
@@ -800,7 +821,7 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
     m_labelAddMessage.clear();
     if (m_messageActive && m_detail.HasProduct && m_list.FocusedRow() != NoRow) {
         if (const auto message = m_customerFiles->Message(m_list.Record(m_list.FocusedRow()).PartNo))
-            m_labelAddMessage = message->Value;
+            m_labelAddMessage = DisplayExcerpt(message->Value);
     }
     // One product is shown: the multi-selection summary is closed.
     ViewChanges changes = ViewChange::Inputs | ViewChange::Detail;
@@ -818,14 +839,8 @@ void MainFormState::ListFocusChanged()
 
 void MainFormState::MoveFocus(FocusTarget target)
 {
-    if (m_view && !m_keepInputFocus)
+    if (m_view)
         m_view->MoveFocus(target);
-}
-
-void MainFormState::FocusListControl()
-{
-    if (m_view && !m_keepInputFocus)
-        m_view->FocusListControl();
 }
 
 void MainFormState::ScrollRowToCentre(RowId row)

@@ -18,9 +18,10 @@
 #include "detail/ArchivePictures.h"
 #include "detail/DetailView.h"
 #include "search/FilterControls.h"
+#include "search/OnlineLookups.h"
+#include "search/OnlineSearch.h"
 #include "search/ProductSearch.h"
 #include "search/ResultList.h"
-#include "search/OnlineSearch.h"
 #include "search/RowExpansion.h"
 #include "search/SearchDriver.h"
 #include "search/SearchState.h"
@@ -93,8 +94,8 @@ public:
     virtual ~MainFormView() = default;
     virtual void Render(ViewChanges changes) = 0;
     virtual void ScrollRowToCentre(RowId row) { Q_UNUSED(row); }
-    virtual void FocusListControl() { }
-    // The search sends the keyboard focus elsewhere (the quantity box, EditID1, Edit_X).
+    // The key table sends the keyboard focus elsewhere (the list, the quantity box, EditID1,
+    // Edit_X). A search itself never moves the keyboard focus: it moves the list's current row.
     virtual void MoveFocus(FocusTarget target) { Q_UNUSED(target); }
     // The whole text of the input box that has the focus is selected.
     virtual void SelectAllInputText() { }
@@ -155,6 +156,8 @@ public:
     // A key released in EditID1 or EditID2 runs the live search.
     void EditKeyUp(InputKey key);
     void EditKeyDown(InputKey key);
+    // A double-click into EditID1 or EditID2 selects the whole text of the box.
+    void EditDoubleClick();
     // A printable character typed in the list starts a new input; true when it was taken.
     bool ResultListKeyPress(QChar character);
     void ResultListKeyDown(InputKey key);
@@ -207,6 +210,8 @@ public:
     void ListHover(RowId row, int column);
     // The line drawing of column 14 for a row; null when there is none or no local archive.
     QImage LineDrawing(const ProductRecord& record);
+    // Replaces the runner of the live search's online look-ups (tests); null: they run synchronously.
+    void SetLookupRunner(std::unique_ptr<LookupRunner> runner);
     // Replaces the web services asked on expansion (tests); null restores the maker's services.
     void SetExpansionServices(std::unique_ptr<ExpansionServices> services);
     const SelectionSummary& Summary() const { return m_summary; }
@@ -272,10 +277,10 @@ private:
     void SelectAllInputText() override;
     void LengthEdited(const QString& typeCode) override;
     void ListFocusChanged() override;
-    void FocusListControl() override;
     void ScrollRowToCentre(RowId row) override;
     void TextFilterSwitchedOff(TextFilterId filter) override;
     void BusyCursor(bool on) override;
+    void LookupChanged() override;
     // TreeSelectionEvents
     void ShowSelectedProduct() override { ShowSelectedProduct(false); }
 
@@ -307,7 +312,6 @@ private:
     bool m_startupCompleted = false;
     bool m_modelBuilt = false;
     bool m_languageChanged = false;
-    bool m_keepInputFocus = false; // a search from the input boxes leaves the keyboard focus there
 
     Catalogue m_catalogue;
     std::unique_ptr<LanguageState> m_language;
@@ -326,7 +330,7 @@ private:
     ListFilters m_filters;
     ProductSearch m_search;
     SearchDriver m_driver;
-    std::unique_ptr<WebMakerServices> m_services;
+    std::shared_ptr<WebMakerServices> m_services;
     DetailView m_detail;
     ZoomState m_zoom;
     MainFormCaptions m_captions;
@@ -337,6 +341,8 @@ private:
     LineDrawingCache m_lineDrawings;
     std::unique_ptr<ExpansionServices> m_expansionServices; // set by tests
     std::unique_ptr<ExpansionServices> m_webExpansion; // the maker's services, rebuilt per use
+    // Last: destroyed first, so that no look-up result arrives at a driver that is gone.
+    std::unique_ptr<LookupRunner> m_lookups;
 };
 
 } // namespace pardex

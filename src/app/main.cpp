@@ -7,6 +7,7 @@
 #include "app/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
+#include "app/ui/LatencyReport.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/SplashScreen.h"
 #include "catalogue/TableSource.h"
@@ -38,37 +39,20 @@ struct ProgramOptions {
     bool Demo = false;
 };
 
-// Types the searches of a user key by key into EditID1 and measures each key from its press to
-// the repainted window (search, list, tree and detail area all painted); prints the figures.
-void RunLatencyReport(pardex::MainForm& window)
+// A catalogue or customer-data error at start-up: one message, on stderr and (unless a report
+// runs without a user) in a message box. The exit code of such a start is 2.
+constexpr int StartupErrorExitCode = 2;
+
+void ReportStartupError(const QString& detail, bool showBox)
 {
-    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("EditID1"));
-    const QStringList searches = {
-        QStringLiteral("1634"), QStringLiteral("KVRA"), QStringLiteral("PLM-32-120-KXV-A"), QStringLiteral("163489")};
-    QList<double> times;
-    for (const QString& search : searches) {
-        edit->selectAll();
-        edit->del();
-        for (const QChar c : search) {
-            const int key = c.toUpper().unicode();
-            QElapsedTimer timer;
-            timer.start();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &release);
-            QApplication::sendPostedEvents(); // deferred layout requests
-            window.repaint();
-            times.append(double(timer.nsecsElapsed()) / 1e6);
-        }
-        std::printf("search %s: %s %s\n", qPrintable(search), qPrintable(window.State().Detail().LabelPartNo),
-            qPrintable(window.State().Detail().LabelTypeCode));
+    std::fprintf(stderr, "pardex: cannot start: %s\n", qPrintable(detail));
+    if (showBox) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Pardex"),
+            QStringLiteral("Pardex cannot start: the catalogue or the customer data cannot be read."), QMessageBox::Ok);
+        box.setInformativeText(detail);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
-    QList<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("keys %lld, median %.2f ms, max %.2f ms\n", static_cast<long long>(sorted.size()),
-        sorted[sorted.size() / 2], sorted.back());
-    std::fflush(stdout);
 }
 
 // Types text into a line edit key by key, as a user would, each key pressed and released.
@@ -103,8 +87,9 @@ void PrintHelp()
                 "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
                 "  --search TEXT            The text typed before the screenshot.\n"
                 "  --language N             The language position switched to before the screenshot.\n"
-                "  --latency-report         Start, type three searches key by key and print the time from\n"
-                "                           each key release to the repainted window, then exit.\n"
+                "  --latency-report         Start, type four searches (30 keys) into the focused box and print\n"
+                "                           the time from each key to the repainted window, then the time of\n"
+                "                           a language switch with the whole list shown, then exit.\n"
                 "Switches: /S treat the user as external, /N load no additional-information files,\n"
                 "          /1 ... /9 skip additional-information file 1 ... 9.\n");
 }
@@ -195,7 +180,8 @@ int main(int argc, char** argv)
                 QMessageBox::critical(nullptr, QStringLiteral("Pardex demo"), error);
             return 1;
         }
-        pardex::SiteSettings::Set(pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port()));
+        pardex::SiteSettings::Set(
+            pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port()));
         startup.Online = true; // the services run on this machine
         if (startup.CustomerDir.isEmpty()) // --customer-dir wins
             startup.CustomerDir = pardex::FindDemoCustomerFolder(startup.ProgramFolder, QDir::currentPath());
@@ -203,18 +189,24 @@ int main(int argc, char** argv)
             startup.CustomerDir.isEmpty() ? "" : ", customer data from ", qPrintable(startup.CustomerDir));
     }
     startup.Report = &report;
+    // Runs that nobody watches (reports, screenshots) print errors only.
+    const bool interactive = !options.StartupReport && !options.LatencyReport && options.Screenshot.isEmpty();
     std::unique_ptr<pardex::MainForm> window;
     try {
         window = std::make_unique<pardex::MainForm>(std::move(startup));
     } catch (const std::exception& e) {
         splash.reset();
-        const QString message = QString::fromStdString(e.what());
-        std::fprintf(stderr, "pardex: %s\n", qPrintable(message));
-        if (!options.StartupReport && options.Screenshot.isEmpty())
-            QMessageBox::critical(nullptr, QStringLiteral("Pardex"), message);
-        return 1;
+        ReportStartupError(QString::fromUtf8(e.what()), interactive);
+        return StartupErrorExitCode;
     }
     report.EndPhase(QStringLiteral("window"));
+
+    QObject::connect(window.get(), &pardex::MainForm::StartupFailed, window.get(), [&](const QString& message) {
+        splash.reset();
+        window->hide();
+        ReportStartupError(message, interactive);
+        QApplication::exit(StartupErrorExitCode);
+    });
 
     QObject::connect(window.get(), &pardex::MainForm::FirstActivationDone, window.get(), [&] {
         splash.reset(); // the splash window closes once the product model exists
@@ -230,8 +222,7 @@ int main(int argc, char** argv)
         if (options.LatencyReport) {
             QTimer::singleShot(0, window.get(), [&] {
                 QApplication::processEvents();
-                RunLatencyReport(*window);
-                QApplication::exit(0);
+                QApplication::exit(pardex::RunLatencyReport(*window) ? 0 : 1);
             });
             return;
         }

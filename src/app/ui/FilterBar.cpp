@@ -1,6 +1,7 @@
 #include "app/ui/FilterBar.h"
 #include "app/ui/PlainToolTip.h"
 
+#include "app/DisplayText.h"
 #include "app/MainFormState.h"
 #include "customerdata/CustomerData.h"
 
@@ -389,15 +390,15 @@ void SearchKeyPanel::Render()
     legend.setColor(QPalette::Window, keys->BackColour);
     legend.setColor(QPalette::WindowText, Qt::black);
     LabelCustNoLegend->setPalette(legend);
-    LabelCustNoLegend->setText(u' ' + keys->Description + u' ');
+    LabelCustNoLegend->setText(u' ' + DisplayExcerpt(keys->Description, DisplayTextMaximum, 1) + u' ');
 
     // The box lists every key (key | Id1 | Id2) and shows the description while none is chosen.
     m_rendering = true;
     if (CustNoCB->count() != keys->Keys.size()) {
         CustNoCB->clear();
         for (const AddSearchKey& key : keys->Keys)
-            CustNoCB->addItem(SearchKeyItemText(key));
-        CustNoCB->setPlaceholderText(keys->Description);
+            CustNoCB->addItem(DisplayExcerpt(SearchKeyItemText(key), DisplayTextMaximum, 1));
+        CustNoCB->setPlaceholderText(DisplayExcerpt(keys->Description, DisplayTextMaximum, 1));
     }
     CustNoCB->setCurrentIndex(m_state.CustomerNumberIndex());
     m_rendering = false;

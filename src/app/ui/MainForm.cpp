@@ -159,6 +159,18 @@ QLabel* MakeLabel(const char* name, QWidget* parent)
     return label;
 }
 
+// The work areas of the screens, the primary one first.
+QList<QRect> AvailableScreens()
+{
+    QList<QRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    return areas;
+}
+
 } // namespace
 
 MainForm::MainForm(StartupOptions options, QWidget* parent)
@@ -173,8 +185,8 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
     RenderZoom();
     RenderInputs();
     RenderDetail();
-    const AppPreferences& prefs = m_state.Preferences();
-    resize(prefs.WindowWidth, prefs.WindowHeight);
+    // A stored size larger than the screens is never applied, not even before the first show.
+    resize(FitWindowLayout(m_state.Preferences(), AvailableScreens()).Frame.size());
 }
 
 MainForm::~MainForm()
@@ -332,6 +344,11 @@ void MainForm::BuildWidgets()
     QAction* searchInEditID2 = EditID2->addAction(MagnifierIcon(), QLineEdit::TrailingPosition);
     searchInEditID2->setObjectName(QStringLiteral("EditID2SearchButton"));
     connect(searchInEditID2, &QAction::triggered, RightButton, &QToolButton::click);
+    // Shown while an online look-up for the typed input runs; typing goes on meanwhile.
+    LabelLookingUp = MakeLabel("LabelLookingUp", PanelSub);
+    LabelLookingUp->setText(QStringLiteral("looking up…"));
+    LabelLookingUp->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    LabelLookingUp->hide();
     LabelLanguage = MakeLabel("LabelLanguage", PanelSub);
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
@@ -340,6 +357,7 @@ void MainForm::BuildWidgets()
     inputLine->addWidget(EditID1, 3);
     inputLine->addWidget(EditID2, 2);
     inputLine->addWidget(RightButton);
+    inputLine->addWidget(LabelLookingUp);
     inputLine->addSpacing(16);
     inputLine->addWidget(LabelLanguage);
     inputLine->addWidget(LanguageCB, 1);
@@ -438,6 +456,7 @@ void MainForm::BuildWidgets()
         SyncListFocus();
     });
     connect(m_listModel, &ProductListModel::FocusChanged, this, &MainForm::SyncListFocus);
+    connect(m_listModel, &ProductListModel::AllRowsChanged, ProductList->viewport(), qOverload<>(&QWidget::update));
 
     // The customer search-key panel above the list.
     auto* listArea = new QWidget(m_splitRight);
@@ -499,7 +518,16 @@ void MainForm::BuildWidgets()
 bool MainForm::RunFirstActivation()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ran = m_state.FirstActivation();
+    bool ran = false;
+    try {
+        ran = m_state.FirstActivation();
+    } catch (const std::exception& e) {
+        // A catalogue table or a customer file that cannot be used: the start-up ends here, with
+        // the reason; it never runs again and the stored preferences stay as they are.
+        QGuiApplication::restoreOverrideCursor();
+        Q_EMIT StartupFailed(QString::fromUtf8(e.what()));
+        return false;
+    }
     QGuiApplication::restoreOverrideCursor();
     if (!ran)
         return false;
@@ -552,35 +580,23 @@ void MainForm::RestoreLayout()
 {
     const AppPreferences& p = m_state.Preferences();
     m_rendering = true;
-    // Position inside the work area of the nearest screen.
-    QRect frame(p.WindowPositionLeft, p.WindowPositionTop, p.WindowWidth, p.WindowHeight);
-    if (QScreen* screen = QGuiApplication::screenAt(frame.center()) ? QGuiApplication::screenAt(frame.center())
-                                                                    : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        if (frame.right() > area.right())
-            frame.moveRight(area.right());
-        if (frame.bottom() > area.bottom())
-            frame.moveBottom(area.bottom());
-        if (frame.left() < area.left())
-            frame.moveLeft(area.left());
-        if (frame.top() < area.top())
-            frame.moveTop(area.top());
-    }
-    move(frame.topLeft());
-    resize(frame.size());
-    m_splitMain->setSizes({p.TreeWidth, std::max(100, p.WindowWidth - p.TreeWidth)});
-    const int subTop = p.EffectivePanelSubTop(0);
-    m_splitRight->setSizes({subTop, std::max(100, p.WindowHeight - subTop)});
+    // Every stored value fitted to the screens; the stored ones stay as they are.
+    m_restoredLayout = FitWindowLayout(p, AvailableScreens());
+    const WindowLayout& fitted = m_restoredLayout;
+    move(fitted.Frame.topLeft());
+    resize(fitted.Frame.size());
+    m_splitMain->setSizes({fitted.TreeWidth, std::max(100, fitted.Frame.width() - fitted.TreeWidth)});
+    m_splitRight->setSizes({fitted.PanelSubTop, std::max(100, fitted.Frame.height() - fitted.PanelSubTop)});
     QHeaderView* header = ProductList->header();
-    for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
-        header->resizeSection(c, c == 0 ? std::clamp(p.ColWidth[c], 6, 16) : p.ColWidth[c]);
+    for (int c = 0; c < 5 && c < fitted.ColWidth.size(); ++c)
+        header->resizeSection(c, fitted.ColWidth[c]);
     // Additional-information columns exist only for loaded customer files.
     for (int i = 1; i <= AddInfoFilterCount; ++i) {
         const int c = i + 4;
         const bool active = m_state.AddInfoColumns()[size_t(i - 1)].Active;
         ProductList->setColumnHidden(c, !active);
-        if (active && c < p.ColWidth.size())
-            header->resizeSection(c, std::max(10, p.ColWidth[c]));
+        if (active && c < fitted.ColWidth.size())
+            header->resizeSection(c, std::max(10, fitted.ColWidth[c]));
     }
     header->resizeSection(14, 24);
     ProductList->setColumnHidden(int(ProductColumn::Picture), !m_state.PictureColumnVisible());
@@ -595,28 +611,34 @@ void MainForm::RestoreLayout()
             header->moveSection(from, position);
     }
     m_rendering = false;
+    // What the widgets made of the fitted values (splitters share out their room, the window
+    // system may adjust the frame) is the baseline a change of the user is measured against.
+    m_appliedLayout = CurrentLayout();
+    QTimer::singleShot(0, this, [this] { m_appliedLayout = CurrentLayout(); });
+}
+
+WindowLayout MainForm::CurrentLayout() const
+{
+    WindowLayout current = m_restoredLayout;
+    current.Frame = QRect(pos(), size());
+    const QList<int> mainSizes = m_splitMain->sizes();
+    if (mainSizes.size() == 2)
+        current.TreeWidth = mainSizes[0];
+    const QList<int> rightSizes = m_splitRight->sizes();
+    if (rightSizes.size() == 2)
+        current.PanelSubTop = rightSizes[0];
+    const QHeaderView* header = ProductList->header();
+    for (int c = 0; c <= 13 && c < current.ColWidth.size(); ++c)
+        if (!header->isSectionHidden(c))
+            current.ColWidth[c] = header->sectionSize(c);
+    return current;
 }
 
 void MainForm::SaveLayout()
 {
     AppPreferences& p = m_state.Preferences();
-    const QRect g = geometry();
-    p.WindowPositionLeft = g.left();
-    p.WindowPositionTop = g.top();
-    p.WindowWidth = g.width();
-    p.WindowHeight = g.height();
-    const QList<int> mainSizes = m_splitMain->sizes();
-    if (mainSizes.size() == 2)
-        p.TreeWidth = mainSizes[0];
-    const QList<int> rightSizes = m_splitRight->sizes();
-    if (rightSizes.size() == 2)
-        p.PanelSubTop = std::max(PanelSubTopMinimum, rightSizes[0]);
-    QHeaderView* header = ProductList->header();
-    for (int c = 0; c < 5 && c < p.ColWidth.size(); ++c)
-        p.ColWidth[c] = header->sectionSize(c);
-    for (int c = 5; c <= 13 && c < p.ColWidth.size(); ++c)
-        if (!header->isSectionHidden(c))
-            p.ColWidth[c] = header->sectionSize(c);
+    StoreWindowLayout(p, m_appliedLayout, CurrentLayout());
+    const QHeaderView* header = ProductList->header();
     p.ColPos.resize(ProductColumnCount);
     for (int c = 0; c < ProductColumnCount; ++c)
         p.ColPos[c] = header->visualIndex(c);
@@ -656,6 +678,7 @@ void MainForm::RenderInputs()
     SetTextIfChanged(Edit_X, in.Edit_X);
     EditID2->setVisible(in.EditID2Visible);
     LabelX2->setText(in.LabelX2);
+    LabelLookingUp->setVisible(in.LookingUp);
 }
 
 void MainForm::RenderDetail()
@@ -893,11 +916,6 @@ void MainForm::ScrollRowToCentre(RowId row)
     m_scrollRow = row;
 }
 
-void MainForm::FocusListControl()
-{
-    ProductList->setFocus();
-}
-
 void MainForm::SyncTreeFocus()
 {
     const class ProductTree& tree = m_state.Tree();
@@ -1005,6 +1023,12 @@ void MainForm::SelectAllInputText()
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((watched == EditID1 || watched == EditID2) && type == QEvent::MouseButtonDblClick) {
+        // The whole box, not the word under the mouse: type codes are made of words.
+        static_cast<QWidget*>(watched)->setFocus(Qt::MouseFocusReason);
+        m_state.EditDoubleClick();
+        return true;
+    }
     if ((watched == EditID1 || watched == EditID2) && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const InputKey inputKey = KeyOf(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainFormState.h"
+#include "app/WindowLayout.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -30,7 +31,8 @@ class HoverPicturePanel;
 class MainForm : public QMainWindow, private MainFormView {
     Q_OBJECT
 public:
-    // Runs the create handler; throws CatalogueError when the catalogue cannot be read.
+    // Runs the create handler; throws CatalogueError when the catalogue cannot be read. Errors
+    // of the first activation are reported by StartupFailed.
     explicit MainForm(StartupOptions options, QWidget* parent = nullptr);
     ~MainForm() override;
 
@@ -40,6 +42,8 @@ public:
 
 Q_SIGNALS:
     void FirstActivationDone();
+    // The first activation could not read the catalogue or the customer data: message says why.
+    void StartupFailed(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +55,6 @@ private:
     void BuildWidgets();
     void Render(ViewChanges changes) override;
     void ScrollRowToCentre(RowId row) override;
-    void FocusListControl() override;
     void MoveFocus(FocusTarget target) override;
     void SelectAllInputText() override;
     void FocusFilterBox(TextFilterId filter) override;
@@ -63,6 +66,7 @@ private:
     void RenderZoom();
     void RestoreLayout();
     void SaveLayout();
+    WindowLayout CurrentLayout() const;
     void SyncListFocus();
     void SyncTreeFocus();
     // Selection, expansion and pictures of the product list.
@@ -82,6 +86,8 @@ private:
     FilterBar* m_filterBar = nullptr;
     SearchKeyPanel* m_searchKeyPanel = nullptr;
     bool m_rendering = false;
+    WindowLayout m_restoredLayout; // the stored layout fitted to the screens
+    WindowLayout m_appliedLayout; // what the widgets showed of it once laid out
     RowId m_scrollRow = NoRow; // to be centred at the next focus update
     bool m_forwardingSelection = false; // the core follows the view's selection
     int m_lastListClickY = 0; // height of the last click into the list viewport
@@ -111,6 +117,7 @@ private:
     QLineEdit* EditID1 = nullptr;
     QLineEdit* EditID2 = nullptr;
     QToolButton* RightButton = nullptr;
+    QLabel* LabelLookingUp = nullptr;
     QLabel* LabelLanguage = nullptr;
     QComboBox* LanguageCB = nullptr;
     QLabel* NoOfItemsInProductList = nullptr;

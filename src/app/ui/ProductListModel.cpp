@@ -1,6 +1,7 @@
 #include "app/ui/ProductListModel.h"
 #include "app/ui/PlainToolTip.h"
 
+#include "app/DisplayText.h"
 #include "app/MainFormState.h"
 #include "search/ResultList.h"
 
@@ -184,14 +185,9 @@ void ProductListModel::ProductListChanged(ProductListChanges changes)
             endResetModel();
         }
     } else if (changes & ProductListChange::Data) {
+        // Top-level rows and children alike: the view repaints what it shows.
         if (!m_shown.empty())
-            Q_EMIT dataChanged(index(0, 0), index(int(m_shown.size()) - 1, ProductColumnCount - 1));
-        for (const auto& [parent, children] : m_children) {
-            const QModelIndex parentIndex = IndexOfRow(parent, 0);
-            if (parentIndex.isValid() && !children.empty())
-                Q_EMIT dataChanged(
-                    index(0, 0, parentIndex), index(int(children.size()) - 1, ProductColumnCount - 1, parentIndex));
-        }
+            Q_EMIT AllRowsChanged();
     }
     if (changes
         & (ProductListChange::Focus | ProductListChange::Selection | ProductListChange::Structure
@@ -270,7 +266,8 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return CellText(r, column, m_state.PaintContext());
+        // One line, never a whole customer value of any length.
+        return DisplayExcerpt(CellText(r, column, m_state.PaintContext()), DisplayTextMaximum, 1);
     case Qt::BackgroundRole: {
         const QColor colour = CellBackground(r, column, m_state.PaintContext());
         return colour.isValid() ? QVariant(colour) : QVariant();

@@ -56,6 +56,10 @@ public:
 Q_SIGNALS:
     // The focused row of the core list changed.
     void FocusChanged();
+    // The data of every row changed (a language switch translated the descriptions):
+    // the view repaints what it shows. dataChanged over the whole list would make the tree view
+    // locate every row one by one, at a cost that grows with the square of the row count.
+    void AllRowsChanged();
 
 private:
     void ProductListAboutToChange() override;

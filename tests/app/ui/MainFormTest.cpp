@@ -11,10 +11,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -121,7 +123,9 @@ TEST_F(MainFormTest, TypeSwitchLanguageCloseAndRestart)
     EXPECT_EQ(Text(*form, "LabelPartNo"), partNo);
     EXPECT_EQ(Child<QLineEdit>(*form, "EditID1")->text(), QStringLiteral("KVRA"));
     EXPECT_EQ(Child<QComboBox>(*form, "LanguageCB")->currentIndex(), LanguagePosition::German);
-    EXPECT_EQ(form->size(), QSize(900, 700));
+    // As stored, as far as the screen allows.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->size(), QSize(std::min(900, screen.width()), std::min(700, screen.height())));
     EXPECT_EQ(Text(*form, "LabelZoom"), QStringLiteral("116%"));
 }
 

@@ -1,0 +1,113 @@
+#include "app/ui/LatencyReport.h"
+
+#include "app/ui/MainForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pardex {
+
+namespace {
+
+double Milliseconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// One key as the window system delivers it: press and release to the focus widget, then the
+// window's pending work and a synchronous repaint. Returns the milliseconds it took.
+double SendKey(MainForm& window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = &window;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    // The release goes where the focus is now, as it would from the keyboard.
+    QWidget* releaseTarget = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(releaseTarget, &release);
+    QApplication::sendPostedEvents();
+    window.repaint();
+    return Milliseconds(timer);
+}
+
+struct Figures {
+    double Median = 0;
+    double Max = 0;
+};
+
+Figures Summarise(QList<double> times)
+{
+    if (times.isEmpty())
+        return {};
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+} // namespace
+
+bool RunLatencyReport(MainForm& window)
+{
+    window.activateWindow();
+    QApplication::processEvents();
+    auto* edit = window.findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    auto* list = window.findChild<QTreeView*>(QStringLiteral("ProductList"));
+    auto* language = window.findChild<QComboBox*>(QStringLiteral("LanguageCB"));
+    if (!edit || !list || !language) {
+        std::fprintf(stderr, "pardex: the window has no search box, list or language box\n");
+        return false;
+    }
+    if (QApplication::focusWidget() != edit)
+        edit->setFocus();
+
+    // 30 keys: part numbers and type codes, typed after clearing the box with Ctrl+A, Backspace.
+    const QStringList searches = {
+        QStringLiteral("1634"), QStringLiteral("KVRA"), QStringLiteral("PLM-32-120-KXV-A"), QStringLiteral("163489")};
+    QList<double> times;
+    bool whole = true;
+    for (const QString& search : searches) {
+        SendKey(window, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        SendKey(window, Qt::Key_Backspace, Qt::NoModifier, QString());
+        for (const QChar c : search)
+            times.append(SendKey(window, c.toUpper().unicode(), Qt::NoModifier, QString(c)));
+        const bool kept = edit->text() == search && QApplication::focusWidget() == edit;
+        whole = whole && kept;
+        std::printf("search %s: box \"%s\"%s, shown %s %s\n", qPrintable(search), qPrintable(edit->text()),
+            kept ? "" : " (TYPING LOST)", qPrintable(window.State().Detail().LabelPartNo),
+            qPrintable(window.State().Detail().LabelTypeCode));
+    }
+    const Figures keys = Summarise(times);
+    std::printf(
+        "keys %lld, median %.2f ms, max %.2f ms\n", static_cast<long long>(times.size()), keys.Median, keys.Max);
+
+    // The language switch with every row shown (the last search showed the whole list).
+    const qsizetype shown = list->model()->rowCount();
+    const int start = language->currentIndex();
+    QList<double> switches;
+    for (int i = 0; i < 6; ++i) {
+        const int target = i % 2 == 0 ? (start == 1 ? 2 : 1) : start;
+        QElapsedTimer timer;
+        timer.start();
+        language->setCurrentIndex(target);
+        QApplication::sendPostedEvents();
+        window.repaint();
+        switches.append(Milliseconds(timer));
+    }
+    const Figures language6 = Summarise(switches);
+    std::printf("language switch with %lld rows shown: median %.2f ms, max %.2f ms (6 switches)\n",
+        static_cast<long long>(shown), language6.Median, language6.Max);
+    std::fflush(stdout);
+    return whole;
+}
+
+} // namespace pardex

@@ -1,0 +1,73 @@
+// Stored window geometry and panel sizes from a larger screen or a damaged settings file: the
+// window fits them to the screen, stays usable, and writes back only what the user changed.
+
+#include "app/AppFixture.h"
+#include "app/PreferenceStore.h"
+#include "app/ui/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+namespace pardex {
+namespace {
+
+TEST(StoredLayoutTest, AHugeStoredWindowIsFittedAndNeverWrittenBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::WriteAppFixtureCatalogue(dir.filePath(QStringLiteral("catalogue"))));
+    const QString settings = dir.filePath(QStringLiteral("Pardex.ini"));
+    {
+        auto store = PreferenceStore::OpenFile(settings);
+        store->WritePreference(QStringLiteral("WindowWidth"), 50000);
+        store->WritePreference(QStringLiteral("WindowHeight"), 50000);
+        store->WritePreference(QStringLiteral("WindowPositionLeft"), -40000);
+        store->WritePreference(QStringLiteral("PanelSubTop"), 90000);
+        store->WritePreference(QStringLiteral("TreeWidth"), 70000);
+        store->Sync();
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        StartupOptions options;
+        options.CatalogueDir = dir.filePath(QStringLiteral("catalogue"));
+        options.ProgramFolder = dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(settings);
+        options.Online = false;
+        MainForm form(std::move(options));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.State().StartupCompleted(); }, 20000));
+        QTest::qWait(20);
+        EXPECT_LE(form.width(), screen.width());
+        EXPECT_LE(form.height(), screen.height());
+        EXPECT_GE(form.x(), screen.left());
+        // The search box and the list are on the window and can be used.
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("EditID1"));
+        auto* list = form.findChild<QTreeView*>(QStringLiteral("ProductList"));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(list, nullptr);
+        for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(list)}) {
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_TRUE(widget->isVisible());
+            const QRect onWindow(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(form.rect().contains(onWindow))
+                << onWindow.x() << "," << onWindow.y() << " " << onWindow.width() << "x" << onWindow.height();
+            EXPECT_GT(widget->height(), 10);
+        }
+        form.close();
+    }
+    auto store = PreferenceStore::OpenFile(settings);
+    EXPECT_EQ(store->ReadPreference(QStringLiteral("WindowWidth"), 0), 50000);
+    EXPECT_EQ(store->ReadPreference(QStringLiteral("WindowHeight"), 0), 50000);
+    EXPECT_EQ(store->ReadPreference(QStringLiteral("WindowPositionLeft"), 0), -40000);
+    EXPECT_EQ(store->ReadPreference(QStringLiteral("PanelSubTop"), 0), 90000);
+    EXPECT_EQ(store->ReadPreference(QStringLiteral("TreeWidth"), 0), 70000);
+}
+
+} // namespace
+} // namespace pardex
