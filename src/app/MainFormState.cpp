@@ -31,19 +31,7 @@ constexpr int LineDesignation = 43;
 constexpr int LineType = 44;
 constexpr int LinePU = 144;
 constexpr int LineSpareParts = 24;
-constexpr int LineCoreRange = 138;
-constexpr int LineCatalogueRange = 139;
-constexpr int LineXLength = 140;
-constexpr int LineConfigurable = 141;
-constexpr int LineAccessory = 142;
-constexpr int LineProductsSelected = 150;
 constexpr int LineAutoFit = 209;
-constexpr int LineCad = 20;
-constexpr int LineAddToBasket = 25;
-constexpr int LineCompareProducts = 47;
-constexpr int LineAddToPartsList = 135;
-constexpr int LineInsertInSchemex = 136;
-constexpr int LineCompare = 208;
 
 // A type code of a customer search-key row, "id1 | id2", goes into both ID boxes.
 void PutTypeCodeIntoInputs(const QString& typeCode, SearchInputs& inputs)
@@ -63,6 +51,7 @@ void PutTypeCodeIntoInputs(const QString& typeCode, SearchInputs& inputs)
 MainFormState::MainFormState()
     : m_search(m_list, m_inputs, m_filters)
     , m_driver(m_search, m_catalogue)
+    , m_listArea(m_list, m_catalogue, *this)
     , m_lookups(std::make_unique<ThreadLookupRunner>())
 {
     m_driver.SetEvents(this);
@@ -392,7 +381,7 @@ void MainFormState::TreeNodeActivated(TreeNodeIndex node)
     m_inputs.BtnAppDepot.Visible = false;
     m_tree.SetFocusedNode(node);
     m_lastChosenNode = node;
-    m_summary = {};
+    m_listArea.CloseSummary();
     pardex::ApplyTreeSelection(m_list, m_tree, m_filters, m_inputs, Customer().SearchKeys(), true, *this);
     Render(ViewChange::Inputs | ViewChange::Detail);
 }
@@ -586,171 +575,86 @@ void MainFormState::SetZoom(int position)
     Render(ViewChange::Zoom);
 }
 
-// ---- selection, expansion and pictures of the list ----
+// ---- selection, expansion and pictures of the list: ListAreaState ----
 
 void MainFormState::ListSelectionChanged(const std::vector<RowId>& selected, RowId current)
 {
-    ProductListUpdate update(m_list);
-    m_list.ClearSelection();
-    for (RowId row : selected)
-        if (m_list.IsRow(row))
-            m_list.SetSelected(row, true);
-    const RowId before = m_list.FocusedRow();
-    if (m_list.IsRow(current))
-        m_list.SetFocusedRow(current);
-    if (m_list.FocusedRow() != before)
-        ListFocusChanged();
+    m_listArea.ListSelectionChanged(selected, current);
 }
 
 void MainFormState::ListClicked(RowId row, int column, int y, bool onExpandButton)
 {
-    const bool legend = column == int(ProductColumn::Marker) && row != NoRow;
-    if (legend != m_legend.Visible || (legend && y != m_legend.Y)) {
-        m_legend.Visible = legend;
-        m_legend.Y = y;
-        if (legend) {
-            const LanguageState& l = *m_language;
-            ColourLegendCaptions captions;
-            captions.CoreRange = l.ProgramString(LineCoreRange);
-            captions.CatalogueRange = l.ProgramString(LineCatalogueRange);
-            captions.XLength = l.ProgramString(LineXLength);
-            captions.Configurable = l.ProgramString(LineConfigurable);
-            captions.Accessory = l.ProgramString(LineAccessory);
-            captions.PhasedOut = l.ProgramString(ProgramStringLine::PhasedOutProducts);
-            m_legend.Entries = ColourLegend(captions, PaintContext());
-        }
-        Render(ViewChange::Legend);
-    }
-    // The click that expanded or collapsed a row selects nothing.
-    if (onExpandButton)
-        return;
-    ShowSelectionSummary();
+    m_listArea.ListClicked(row, column, y, onExpandButton);
 }
 
 void MainFormState::ListCursorKeyUp()
 {
-    if (m_list.FocusedRow() != NoRow)
-        ShowSelectionSummary();
+    m_listArea.ListCursorKeyUp();
 }
 
 void MainFormState::SelectAllRows()
 {
-    {
-        ProductListUpdate update(m_list);
-        // The rows the list shows: visible, and children only of expanded rows.
-        for (RowId row : m_list.DisplayOrder()) {
-            bool shown = m_list.IsShown(row);
-            for (RowId p = m_list.Parent(row); shown && p != NoRow; p = m_list.Parent(p))
-                shown = m_list.IsExpanded(p);
-            m_list.SetSelected(row, shown);
-        }
-    }
-    if (m_list.SelectedCount() < SelectAllSummaryLimit)
-        ShowSelectionSummary();
+    m_listArea.SelectAllRows();
 }
 
 void MainFormState::ShowSelectionSummary()
 {
-    m_inputs.BtnAppDepot.Visible = false;
-    m_hover = {};
-    ViewChanges changes = ViewChange::Summary | ViewChange::HoverPicture | ViewChange::Inputs;
-    const RowId focused = m_list.FocusedRow();
-    if (focused == NoRow) {
-        Render(changes);
-        return;
-    }
-    if (m_list.SelectedCount() > 1) {
-        // Additional-information columns 1-4 whose file lets their values go to the clipboard.
-        std::array<bool, 4> addInfoCopied {};
-        if (m_customerFiles)
-            for (int i = 0; i < 4; ++i) {
-                const AddInfoColumn& column = m_customerFiles->Column(i + 1);
-                addInfoCopied[size_t(i)] = column.Active && column.OnClipboard;
-            }
-        const LanguageState& l = *m_language;
-        m_summary = BuildSelectionSummary(m_list, addInfoCopied, l.ProgramString(LineProductsSelected));
-        // The commands on a selection (online basket, drawing program, parts list, compare, CAD
-        // compare) are not part of this program yet: their buttons stay disabled.
-        m_summary.Available = MultiSelectButtons {};
-        m_summary.ButtonCaptions = {l.ProgramString(LineAddToBasket), l.ProgramString(LineInsertInSchemex),
-            l.ProgramString(LineAddToPartsList), l.ProgramString(LineCompareProducts),
-            l.ProgramString(LineCad) + u' ' + l.ProgramString(LineCompare)};
-        if (m_summary.Open) {
-            m_detail.Panel_XLengthVisible = false;
-            m_detail.PanelOutdatedProductsVisible = false;
-            changes |= ViewChange::Detail;
-        }
-        Render(changes);
-        return;
-    }
-    m_summary = {};
-    const ProductRecord& r = m_list.Record(focused);
-    if (!r.IsGroupHeader) {
-        PutTypeCodeIntoInputs(r.TypeCode, m_inputs);
-        ShowSelectedProduct(false);
-    }
-    Render(changes);
+    m_listArea.ShowSelectionSummary();
 }
 
 void MainFormState::ExpandRow(RowId row)
 {
-    if (!m_modelBuilt || !m_list.IsRow(row))
-        return;
-    ProductListUpdate update(m_list);
-    if (m_list.FocusedRow() != row) {
-        m_list.ClearSelection();
-        m_list.SetSelected(row, true);
-        m_list.SetFocusedRow(row);
-        ShowSelectionSummary();
-    }
-    m_list.SetExpanded(row, true);
+    if (m_modelBuilt)
+        m_listArea.ExpandRow(row);
+}
+
+void MainFormState::CollapseRow(RowId row)
+{
+    m_listArea.CollapseRow(row);
+}
+
+void MainFormState::ListHover(RowId row, int column)
+{
+    m_listArea.ListHover(row, column);
+}
+
+QImage MainFormState::LineDrawing(const ProductRecord& record)
+{
+    return m_listArea.LineDrawing(record);
+}
+
+const LanguageState& MainFormState::LanguageOfList() const
+{
+    return *m_language;
+}
+
+void MainFormState::ShowRowProduct(RowId row)
+{
+    PutTypeCodeIntoInputs(m_list.Record(row).TypeCode, m_inputs);
+    ShowSelectedProduct(false);
+}
+
+void MainFormState::SummaryOpened()
+{
+    m_detail.Panel_XLengthVisible = false;
+    m_detail.PanelOutdatedProductsVisible = false;
+}
+
+void MainFormState::HideAppButton()
+{
+    m_inputs.BtnAppDepot.Visible = false;
+}
+
+ExpansionContext MainFormState::RowExpansionContext()
+{
     ExpansionContext context;
-    context.CatalogueData = &m_catalogue;
     context.SearchKeys = Customer().SearchKeys();
     context.Services = Expansion();
     context.EditID1 = m_inputs.EditID1;
     context.EditID2 = m_inputs.EditID2;
     context.EditID2Visible = m_inputs.EditID2Visible;
     context.SparePartsCaption = m_language->ProgramString(LineSpareParts);
-    FillRowChildren(m_list, row, context);
-}
-
-void MainFormState::CollapseRow(RowId row)
-{
-    if (m_list.IsRow(row))
-        m_list.SetExpanded(row, false);
-}
-
-void MainFormState::ListHover(RowId row, int column)
-{
-    RowId target = NoRow;
-    if (m_catalogue.LocalPicturesAvailable && column == int(ProductColumn::Picture) && m_list.IsRow(row)) {
-        const ProductRecord& r = m_list.Record(row);
-        // Products of the catalogue's own tree only (level 1 below the customer nodes).
-        if (!r.IsGroupHeader && r.TreePath[0] <= 8499)
-            target = row;
-    }
-    if (target == m_hover.Row)
-        return;
-    HoverPictureState hover;
-    hover.Row = target;
-    if (target != NoRow) {
-        const ProductRecord& r = m_list.Record(target);
-        if (const auto photo = ReadArchivePicture(m_catalogue.PictureArchive.get(), PhotoEntry(r.PicId)))
-            hover.Photo = *photo;
-        hover.Visible = !hover.Photo.isNull();
-    }
-    const bool changed = hover.Visible || m_hover.Visible;
-    m_hover = std::move(hover);
-    if (changed)
-        Render(ViewChange::HoverPicture);
-}
-
-QImage MainFormState::LineDrawing(const ProductRecord& record)
-{
-    if (!m_catalogue.LocalPicturesAvailable || record.IsGroupHeader)
-        return {};
-    return m_lineDrawings.Get(m_catalogue.PictureArchive.get(), record.SigId);
+    return context;
 }
 
 void MainFormState::SetExpansionServices(std::unique_ptr<ExpansionServices> services)
@@ -825,10 +729,8 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
     }
     // One product is shown: the multi-selection summary is closed.
     ViewChanges changes = ViewChange::Inputs | ViewChange::Detail;
-    if (m_summary.Open) {
-        m_summary = {};
+    if (m_listArea.CloseSummary())
         changes |= ViewChange::Summary;
-    }
     Render(changes);
 }
 

@@ -7,7 +7,9 @@
 #include "app/AdditionalSettings.h"
 #include "app/AppPreferences.h"
 #include "app/Environment.h"
+#include "app/ListAreaState.h"
 #include "app/PreferenceStore.h"
+#include "app/ViewChanges.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/LanguageState.h"
@@ -72,22 +74,6 @@ struct MainFormCaptions {
     QString ColumnCaptions[5]; // columns 0-4: "★", "Type", "PartNo", "Description", "PU"
 };
 
-// What changed in the state, for the view to render.
-enum class ViewChange : unsigned {
-    Inputs = 0x01, // EditID1, EditID2, Edit_X and their visibility
-    Detail = 0x02, // the detail area, the counter, the window title
-    Language = 0x04, // captions and reading order
-    Zoom = 0x08,
-    Layout = 0x10, // geometry, panel sizes, columns (start-up only)
-    Filters = 0x20, // the filter bar: buttons down, panels on or off, their texts
-    // Selection handling of the product list.
-    Summary = 0x100, // the multi-selection summary; the input panel and the toolbar while it is closed
-    Legend = 0x200, // the colour legend PanelHintColorCodes
-    HoverPicture = 0x400, // the photo panel PanelDetails beside column 14
-};
-Q_DECLARE_FLAGS(ViewChanges, ViewChange)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ViewChanges)
-
 // The view of the main window, told what to render.
 class MainFormView {
 public:
@@ -111,24 +97,10 @@ struct ExpiryReminder {
     QString Text;
 };
 
-// The colour legend PanelHintColorCodes, opened by a click into column 0.
-struct ColourLegendState {
-    bool Visible = false;
-    int Y = 0; // the mouse height of the click, in list-viewport coordinates
-    QList<ColourLegendEntry> Entries;
-};
-
-// The photo shown while the mouse rests on column 14 of a product row.
-struct HoverPictureState {
-    bool Visible = false;
-    RowId Row = NoRow;
-    QImage Photo;
-};
-
 // The input boxes the view forwards edits of.
 enum class InputBox { EditID1, EditID2, Edit_X };
 
-class MainFormState : private SearchDriverEvents, private TreeSelectionEvents {
+class MainFormState : private SearchDriverEvents, private TreeSelectionEvents, private ListAreaHost {
 public:
     MainFormState();
     ~MainFormState() override;
@@ -214,9 +186,9 @@ public:
     void SetLookupRunner(std::unique_ptr<LookupRunner> runner);
     // Replaces the web services asked on expansion (tests); null restores the maker's services.
     void SetExpansionServices(std::unique_ptr<ExpansionServices> services);
-    const SelectionSummary& Summary() const { return m_summary; }
-    const ColourLegendState& Legend() const { return m_legend; }
-    const HoverPictureState& Hover() const { return m_hover; }
+    const SelectionSummary& Summary() const { return m_listArea.Summary(); }
+    const ColourLegendState& Legend() const { return m_listArea.Legend(); }
+    const HoverPictureState& Hover() const { return m_listArea.Hover(); }
     // Column 14 is shown while the local picture archive is open.
     bool PictureColumnVisible() const { return m_catalogue.LocalPicturesAvailable; }
     // Caption of the list's context-menu item MNUAutoFitColumnWidthProductList.
@@ -240,7 +212,7 @@ public:
     // Additional-information columns 1 … 9 ([i - 1]) as the loaded files define them.
     const std::array<AddInfoColumnLook, AddInfoFilterCount>& AddInfoColumns() const { return m_addInfoColumns; }
     // The customer data read at the first activation; nullptr before.
-    const CustomerData* CustomerFiles() const { return m_customerFiles.get(); }
+    const CustomerData* CustomerFiles() const override { return m_customerFiles.get(); }
     // The model's view of the customer data (nothing before the first activation).
     const CustomerDataSource& Customer() const;
     CustomerDataSource& Customer();
@@ -283,6 +255,15 @@ private:
     void LookupChanged() override;
     // TreeSelectionEvents
     void ShowSelectedProduct() override { ShowSelectedProduct(false); }
+    // ListAreaHost
+    const LanguageState& LanguageOfList() const override;
+    RowPaintContext ListPaintContext() const override { return PaintContext(); }
+    void ShowRowProduct(RowId row) override;
+    void SummaryOpened() override;
+    void HideAppButton() override;
+    void ListRowFocused() override { ListFocusChanged(); }
+    ExpansionContext RowExpansionContext() override;
+    void RenderListArea(ViewChanges changes) override { Render(changes); }
 
     void LoadCustomerData();
     // ApplyTreeSelection: unless keepTreeFocus, the last node the user chose becomes the focused one.
@@ -334,11 +315,7 @@ private:
     DetailView m_detail;
     ZoomState m_zoom;
     MainFormCaptions m_captions;
-    // Selection, expansion and pictures of the list.
-    SelectionSummary m_summary;
-    ColourLegendState m_legend;
-    HoverPictureState m_hover;
-    LineDrawingCache m_lineDrawings;
+    ListAreaState m_listArea; // selection, expansion and pictures of the list
     std::unique_ptr<ExpansionServices> m_expansionServices; // set by tests
     std::unique_ptr<ExpansionServices> m_webExpansion; // the maker's services, rebuilt per use
     // Last: destroyed first, so that no look-up result arrives at a driver that is gone.

@@ -90,8 +90,9 @@ TEST_F(MainFormStateTest, TypingFocusesTheProductAndRefillsTheDetail)
         EXPECT_EQ(state->Detail().LabelTypeCode, c.typeCode);
         EXPECT_EQ(state->Detail().LabelDESCRIPTION, state->List().Record(row).Description);
         EXPECT_EQ(state->Detail().Panel_XLengthVisible, !c.editX.isEmpty());
-        if (!c.editX.isEmpty())
+        if (!c.editX.isEmpty()) {
             EXPECT_EQ(state->Inputs().Edit_X, c.editX);
+        }
     }
     // Nothing matches: the empty, pink detail view.
     state->InputEdited(InputBox::EditID1, QString());

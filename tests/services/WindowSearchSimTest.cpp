@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace pardex;
 using pardex::test::ServicesSimProcess;
@@ -53,6 +54,12 @@ protected:
         }
     }
 
+    // The online look-ups run on a worker; their answers arrive through the event loop.
+    static void WaitForLookUps(const MainFormState& state)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state.Inputs().LookingUp; }, 30000)) << "a look-up did not end";
+    }
+
     static std::unique_ptr<ServicesSimProcess> s_sim;
     SiteSettings m_saved;
     QTemporaryDir m_dir;
@@ -67,6 +74,7 @@ TEST_F(WindowSearchSimTest, TypedCodesResolveOnlineAndTheSearchButtonOpensThePro
     ASSERT_EQ(state->Language().Values().SiteBase, site);
 
     Type(*state, QStringLiteral("03LY3D-M4C"));
+    WaitForLookUps(*state);
     EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("564212"));
     EXPECT_EQ(state->Inputs().EditID1, QStringLiteral("03LY3D-M4C"));
     const QString userAgent = s_sim->RequestsTo(QStringLiteral("order-code")).value(0).value("userAgent").toString();
@@ -82,11 +90,14 @@ TEST_F(WindowSearchSimTest, TypedCodesResolveOnlineAndTheSearchButtonOpensThePro
     EXPECT_EQ(opened, QStringList {url});
 
     Type(*state, QStringLiteral("2R8T005H3VH"));
+    WaitForLookUps(*state);
     EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
 
     Type(*state, QStringLiteral("C10000023"));
     state->EditKeyUp(InputKey::Return);
+    WaitForLookUps(*state);
     EXPECT_EQ(state->Inputs().EditID1, QStringLiteral("10000023"));
     state->EditKeyUp(InputKey::Return);
+    WaitForLookUps(*state);
     EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("10000023"));
 }

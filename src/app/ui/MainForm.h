@@ -19,13 +19,9 @@ class QTreeView;
 
 namespace pardex {
 
-class FilterBar;
-class ProductListModel;
+class ProductListArea;
 class ProductTreeModel;
-class SearchKeyPanel;
 class MultiSelectPanel;
-class ColourLegendPanel;
-class HoverPicturePanel;
 
 // The main window. It renders the state held by MainFormState and forwards user events to it.
 class MainForm : public QMainWindow, private MainFormView {
@@ -67,38 +63,21 @@ private:
     void RestoreLayout();
     void SaveLayout();
     WindowLayout CurrentLayout() const;
-    void SyncListFocus();
     void SyncTreeFocus();
-    // Selection, expansion and pictures of the product list.
-    void ForwardListSelection();
-    void ExpandListRow(RowId row);
-    void ReexpandListRows();
     void RenderSummary();
-    void RenderLegend();
-    void RenderHoverPicture();
-    void AutoFitColumns();
-    bool ListMouseEvent(QEvent* event);
     static InputKey KeyOf(const QKeyEvent* event);
 
     MainFormState m_state;
-    ProductListModel* m_listModel = nullptr;
     ProductTreeModel* m_treeModel = nullptr;
-    FilterBar* m_filterBar = nullptr;
-    SearchKeyPanel* m_searchKeyPanel = nullptr;
+    ProductListArea* m_listArea = nullptr;
     bool m_rendering = false;
     WindowLayout m_restoredLayout; // the stored layout fitted to the screens
     WindowLayout m_appliedLayout; // what the widgets showed of it once laid out
-    RowId m_scrollRow = NoRow; // to be centred at the next focus update
-    bool m_forwardingSelection = false; // the core follows the view's selection
-    int m_lastListClickY = 0; // height of the last click into the list viewport
-    // The list's viewport, compared by address in the event filter (it may be gone while the
-    // window's children are destroyed).
-    QPointer<QWidget> m_listViewport;
 
     QSplitter* m_splitMain = nullptr; // tree | right side
     QSplitter* m_splitRight = nullptr; // upper panel / list
     QTreeView* ProductTree = nullptr;
-    QTreeView* ProductList = nullptr;
+    QTreeView* ProductList = nullptr; // owned by m_listArea
     QFrame* PanelSub = nullptr; // upper panel: detail area and input
     QLabel* LabelPartNo = nullptr;
     QLabel* LabelTypeCode = nullptr;
@@ -127,10 +106,6 @@ private:
     QLabel* LabelZoom = nullptr;
     QWidget* PanelInput = nullptr; // the search input line, hidden while the summary is open
     MultiSelectPanel* PanelMultiSelect = nullptr;
-    ColourLegendPanel* PanelHintColorCodes = nullptr;
-    HoverPicturePanel* PanelDetails = nullptr;
-    QMenu* PopupMenuProductList = nullptr;
-    QAction* MNUAutoFitColumnWidthProductList = nullptr;
 };
 
 } // namespace pardex
