@@ -138,6 +138,13 @@ TEST(PartsListOperations, ConsolidateMergesEqualOrderCodes)
     const ConsolidateResult stopped = ConsolidateSameItems(list);
     EXPECT_FALSE(stopped.Error.isEmpty());
     EXPECT_EQ(Quantities(list), QStringList({"3", "x", "1", "1", "1"}));
+
+    // Interleaved order codes: every merge into an earlier first line happens before the stop.
+    list.Lines = {test::MakeLine("1", {{C::ID1, "A"}}), test::MakeLine("x", {{C::ID1, "B"}}),
+        test::MakeLine("2", {{C::ID1, "a"}}), test::MakeLine("1", {{C::ID1, "B"}}),
+        test::MakeLine("4", {{C::ID1, "A"}})};
+    EXPECT_FALSE(ConsolidateSameItems(list).Error.isEmpty());
+    EXPECT_EQ(Quantities(list), QStringList({"7", "x", "1"}));
 }
 
 TEST(PartsListOperations, RoundUpToThePackagingUnit)
