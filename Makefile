@@ -43,7 +43,7 @@ test-asan: build-asan
 
 bench: build
 	@cmake --build --preset release --target benchmarks -j $(JOBS)
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	@for b in build/release/bench/bench_*; do [[ -f $$b && -x $$b ]] || continue; echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 screenshot: build
 	@bash scripts/screenshot.sh

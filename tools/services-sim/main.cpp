@@ -178,14 +178,26 @@ int main(int argc, char** argv)
         server = std::make_unique<httplib::Server>();
     }
     services.Register(*server);
+    // cpp-httplib's default also sets SO_REUSEPORT, which lets a second server share a port that
+    // one already listens on. Only SO_REUSEADDR: a port in use is refused.
+    server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 
     const char* host = "127.0.0.1";
+    const int requestedPort = port;
+    errno = 0;
     if (port == 0)
         port = server->bind_to_any_port(host);
     else if (!server->bind_to_port(host, port))
         port = -1;
     if (port <= 0) {
-        std::fprintf(stderr, "pardex-services-sim: cannot listen on %s\n", host);
+        if (requestedPort != 0)
+            std::fprintf(stderr, "pardex-services-sim: cannot listen on %s port %d: %s\n", host, requestedPort,
+                errno != 0 ? std::strerror(errno) : "the port is in use");
+        else
+            std::fprintf(stderr, "pardex-services-sim: cannot listen on %s\n", host);
         return 1;
     }
     if (!portFile.empty()) {
