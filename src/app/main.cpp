@@ -4,6 +4,7 @@
 #include "DemoPictureArchive.h"
 #endif
 #include "app/Environment.h"
+#include "app/ProgramArguments.h"
 #include "app/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
@@ -28,16 +29,7 @@
 
 namespace {
 
-struct ProgramOptions {
-    bool StartupReport = false;
-    QString Screenshot; // file of the window picture
-    QString ScreenshotSearch; // typed into EditID1 before the picture is taken
-    int ScreenshotLanguage = -1;
-    bool LatencyReport = false;
-    QString CatalogueDir;
-    QString CustomerDir;
-    bool Demo = false;
-};
+using pardex::ProgramOptions;
 
 // A catalogue or customer-data error at start-up: one message, on stderr and (unless a report
 // runs without a user) in a message box. The exit code of such a start is 2.
@@ -99,36 +91,25 @@ void PrintHelp()
 int main(int argc, char** argv)
 {
     pardex::StartupReport report;
-    ProgramOptions options;
-    // --version and --help must work without a display, before the GUI is set up.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--version" || arg == "-v") {
-            std::printf("Pardex %s\n", qPrintable(pardex::ProgramVersion()));
-            return 0;
-        }
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        }
-        if (arg == "--startup-report")
-            options.StartupReport = true;
-        else if (arg == "--demo")
-            options.Demo = true;
-        else if (arg == "--latency-report")
-            options.LatencyReport = true;
-        else if (arg == "--screenshot" && hasValue)
-            options.Screenshot = QString::fromLocal8Bit(argv[++i]);
-        else if (arg == "--search" && hasValue)
-            options.ScreenshotSearch = QString::fromLocal8Bit(argv[++i]);
-        else if (arg == "--language" && hasValue)
-            options.ScreenshotLanguage = QByteArray(argv[++i]).toInt();
-        else if (arg == "--catalogue-dir" && hasValue)
-            options.CatalogueDir = QString::fromLocal8Bit(argv[++i]);
-        else if (arg == "--customer-dir" && hasValue)
-            options.CustomerDir = QString::fromLocal8Bit(argv[++i]);
+    // --version and --help must work without a display, before the GUI is set up; so must the
+    // refusal of an argument the program does not know.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const pardex::ParsedProgramArguments parsed = pardex::ParseProgramArguments(arguments);
+    if (parsed.Version) {
+        std::printf("Pardex %s\n", qPrintable(pardex::ProgramVersion()));
+        return 0;
     }
+    if (parsed.Help) {
+        PrintHelp();
+        return 0;
+    }
+    if (!parsed.Error.isEmpty()) {
+        std::fprintf(stderr, "pardex: %s (pardex --help lists the options)\n", qPrintable(parsed.Error));
+        return 2;
+    }
+    const ProgramOptions options = parsed.Options;
 
 #ifdef PARDEX_DEMO_PICTURES
     // The demo build ships its own drawn picture archive beside the program; a copy in the user
