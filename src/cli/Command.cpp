@@ -1,7 +1,13 @@
 #include "cli/Command.h"
 
+#include "platform/TerminalText.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace pardex::cli {
 
@@ -12,10 +18,32 @@ std::vector<Command>& Registry()
     return commands;
 }
 
+// The system's reason of the first failed write to standard output; 0 while all went well.
+int& OutputError()
+{
+    static int error = 0;
+    return error;
+}
+
 void Write(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()) && stream == stdout
+        && OutputError() == 0)
+        OutputError() = errno != 0 ? errno : EIO;
+}
+
+// QCommandLineParser starts its help with "Usage: " and the path the program was started by;
+// the usage line of a command names the tool and the command instead.
+QString CommandHelpText(const QCommandLineParser& parser, const QString& command)
+{
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString program = usage + (arguments.isEmpty() ? QString() : arguments.constFirst());
+    if (!arguments.isEmpty() && text.startsWith(program))
+        text.replace(0, program.size(), usage + QStringLiteral("pardex-cli ") + command);
+    return text;
 }
 } // namespace
 
@@ -54,7 +82,21 @@ void OutLine(const QString& text)
 }
 void ErrLine(const QString& text)
 {
-    Write(stderr, text + QLatin1Char('\n'));
+    Write(stderr, EscapeControls(text) + QLatin1Char('\n'));
+}
+
+int FinishOutput(int exitCode)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && OutputError() == 0)
+        OutputError() = errno != 0 ? errno : EIO;
+    if (OutputError() == 0 && std::ferror(stdout))
+        OutputError() = EIO;
+    if (OutputError() == 0)
+        return exitCode;
+    ErrLine(QStringLiteral("pardex-cli: cannot write the output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(OutputError()))));
+    return ExitBadInput;
 }
 
 void OutJson(const QJsonDocument& doc)
@@ -70,14 +112,16 @@ std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& com
     QStringList argv = args;
     argv.prepend(QStringLiteral("pardex-cli ") + command);
     const bool ok = parser.parse(argv);
-    QString helpText = parser.helpText();
     if (ok && parser.isSet(help)) {
-        Out(helpText);
+        Out(CommandHelpText(parser, command));
         return ExitOk;
     }
     if (!ok) {
-        ErrLine(QStringLiteral("pardex-cli %1: %2").arg(command, parser.errorText()));
-        Err(helpText);
+        // One line: the fault and where the options are listed.
+        QString error = parser.errorText().trimmed();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        ErrLine(QStringLiteral("pardex-cli %1: %2 (pardex-cli %1 --help lists the options)").arg(command, error));
         return ExitBadInput;
     }
     return std::nullopt;

@@ -2,6 +2,8 @@
 // The command table of pardex-cli. Every command lives in its own source file and registers
 // itself with PARDEX_CLI_COMMAND; main() dispatches on the first argument.
 
+#include "platform/TerminalText.h"
+
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QString>
@@ -44,12 +46,16 @@ struct CommandRegistrar {
 void Out(const QString& text); // writes text as it is
 void Err(const QString& text);
 void OutLine(const QString& text);
-void ErrLine(const QString& text);
+void ErrLine(const QString& text); // one line: control characters in text are shown escaped
 void OutJson(const QJsonDocument& doc); // indented JSON and a final newline
 
-// Parses a command's arguments. Handles "--help" (prints the help, returns ExitOk) and errors
-// (prints the message and the usage, returns ExitBadInput). Returns nullopt when the command should
-// go on. The command name is used in the usage line.
+// Flushes standard output. When anything written to it was lost (a full disk, "> /dev/full"),
+// names the system's reason on standard error and returns ExitBadInput; otherwise exitCode.
+int FinishOutput(int exitCode);
+
+// Parses a command's arguments. Handles "--help" (prints the help, whose usage line names the
+// command, and returns ExitOk) and errors (prints one line, returns ExitBadInput). Returns nullopt when the command
+// should go on. The command name is used in the usage line.
 std::optional<int> ParseArguments(QCommandLineParser& parser, const QString& command, const QStringList& args);
 
 // The command's one positional argument. Without one, prints "pardex-cli COMMAND: " + whenMissing;

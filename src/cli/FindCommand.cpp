@@ -3,7 +3,6 @@
 // exactly as a pasted text; the focused product and the input boxes are printed afterwards.
 
 #include "app/SiteSettings.h"
-#include "app/Version.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"
@@ -13,27 +12,15 @@
 #include "cli/CommandModel.h"
 #include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
+#include "cli/ServiceOptions.h"
 #include "search/ProductSearch.h"
 #include "search/SearchDriver.h"
 #include "services/MakerServices.h"
 
 #include <QJsonObject>
-#include <QUrl>
 
 namespace pardex::cli {
 namespace {
-
-// The site base from --site: an http or https address, ending with "/".
-std::optional<QString> SiteBase(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
-        return std::nullopt;
-    QString base = url.toString();
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    return base;
-}
 
 int RunFind(const QStringList& args)
 {
@@ -57,14 +44,14 @@ int RunFind(const QStringList& args)
         QStringLiteral("Do not check the input as an ID code online while typing (preference LiveIDSearch off)."));
     const QCommandLineOption offline(
         QStringLiteral("offline"), QStringLiteral("Act as without an internet connection: ask no online service."));
-    const QCommandLineOption site(QStringLiteral("site"),
-        QStringLiteral("Address of the maker's web site for the online look-ups (default: the site of the language)."),
-        QStringLiteral("URL"));
     const QCommandLineOption pressReturn(QStringLiteral("return"),
         QStringLiteral("Press Return after the last character (searches an input that waits for it); give it twice "
                        "to search the part number that a known order number was translated into."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    parser.addOptions({exact, id2, matchcode, noLiveId, offline, site, pressReturn, json});
+    parser.addOptions({exact, id2, matchcode, noLiveId, offline, pressReturn, json});
+    ServiceOptions serviceOptions(
+        QStringLiteral("Address of the maker's web site for the online look-ups (default: the site of the language)."));
+    serviceOptions.AddTo(parser);
     const ModelOptions modelOptions(false);
     modelOptions.AddTo(parser);
     const CatalogueOptions catalogueOptions;
@@ -84,16 +71,8 @@ int RunFind(const QStringList& args)
         return ExitBadInput;
     }
     const SiteSettings& settings = SiteSettings::Current();
-    std::optional<QString> siteBase;
-    if (parser.isSet(site)) {
-        const std::optional<QString> base = SiteBase(parser.value(site));
-        if (!base) {
-            ErrLine(QStringLiteral("pardex-cli find: --site needs an http or https address, not \"%1\"")
-                        .arg(parser.value(site)));
-            return ExitBadInput;
-        }
-        siteBase = base;
-    }
+    if (!serviceOptions.Read(parser, command))
+        return ExitBadInput;
     const std::optional<ModelChoice> choice = modelOptions.Read(parser, command);
     if (!choice)
         return ExitBadInput;
@@ -117,10 +96,10 @@ int RunFind(const QStringList& args)
     language.ApplyLanguage(choice->Language);
     ServiceContext context = ServiceContext::FromLanguage(
         language.Values(), language.ProgramString(ProgramStringLine::OnRequest), settings);
-    if (siteBase)
-        context.SiteBase = *siteBase;
-    context.Http.UserAgent = QStringLiteral("pardex-cli/%1").arg(ProgramVersion()).toUtf8();
+    // A service that did not answer in time is named and not asked again at the next keys.
+    serviceOptions.Apply(context, command);
     WebMakerServices services(context);
+    services.SetGiveUpAfterTimeout(true);
     const bool online = !parser.isSet(offline);
     driver.SetOnline(online);
     driver.SetServices(online ? &services : nullptr);
@@ -146,8 +125,17 @@ int RunFind(const QStringList& args)
             driver.EditKeyUp(InputKey::Return);
     }
 
-    const RowId row = list.FocusedRow();
+    // A search that still waits for Return (an order number, or an input the services must
+    // translate first) has found nothing, whatever row an earlier key left focused.
+    const RowId row = inputs.SearchDeferred ? NoRow : list.FocusedRow();
     const ProductRecord* record = row == NoRow ? nullptr : &list.Record(row);
+    if (inputs.SearchDeferred)
+        ErrLine(online ? QStringLiteral("pardex-cli find: \"%1\" waits for Return: give --return (twice for an order "
+                                        "number, which the services translate first)")
+                             .arg(inputs.EditID1)
+                       : QStringLiteral("pardex-cli find: \"%1\" waits for Return and needs the services: give "
+                                        "--return without --offline")
+                             .arg(inputs.EditID1));
     if (parser.isSet(json)) {
         OutJson(QJsonDocument(QJsonObject {
             {"found", record != nullptr},
@@ -167,9 +155,10 @@ int RunFind(const QStringList& args)
         } else {
             OutLine(QStringLiteral("No product found."));
         }
-        OutLine(QStringLiteral("EditID1         ") + inputs.EditID1);
-        OutLine(QStringLiteral("EditID2         ") + inputs.EditID2);
-        OutLine(QStringLiteral("Edit_X          ") + inputs.Edit_X);
+        // The boxes hold what was typed: shown escaped, as any argument echoed to a terminal.
+        OutLine(QStringLiteral("EditID1         ") + EscapeControls(inputs.EditID1));
+        OutLine(QStringLiteral("EditID2         ") + EscapeControls(inputs.EditID2));
+        OutLine(QStringLiteral("Edit_X          ") + EscapeControls(inputs.Edit_X));
         OutLine(QStringLiteral("SearchDeferred  ")
             + (inputs.SearchDeferred ? QStringLiteral("true") : QStringLiteral("false")));
     }
