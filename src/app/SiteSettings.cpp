@@ -62,6 +62,7 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "ServiceUserAmerica", s.ServiceUserAmerica);
     Read(settings, "PricingServiceUrl", s.PricingServiceUrl);
     Read(settings, "SiteScheme", s.SiteScheme);
+    Read(settings, "OnlineTimeLimitMs", s.OnlineTimeLimitMs);
     // link builder
     Read(settings, "FileServerBase", s.FileServerBase);
     Read(settings, "InternalCadBase", s.InternalCadBase);

@@ -67,6 +67,9 @@ struct SiteSettings {
     // The scheme of SiteBase when it is fixed by the site ("http" for the local services simulator
     // of the demo mode); empty: "https" unless the user switched the ForceHTTPS preference off.
     QString SiteScheme;
+    // The longest one request to a web service may take in all, in milliseconds (0: no limit).
+    // A service that accepts the connection and never answers is given up after this long.
+    int OnlineTimeLimitMs = 5000;
 
     // ---- link builder (src/detail) ----
     // Bases of the links that do not point into the main web site. Each ends with "/" except the

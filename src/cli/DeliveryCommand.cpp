@@ -2,33 +2,19 @@
 // delivery-date service.
 
 #include "app/SiteSettings.h"
-#include "app/Version.h"
 #include "catalogue/Language.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStrings.h"
 #include "catalogue/TableSource.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"
+#include "cli/ServiceOptions.h"
 #include "services/WebServices.h"
 
 #include <QJsonObject>
-#include <QUrl>
 
 namespace pardex::cli {
 namespace {
-
-// The site base from --site: an http or https address, always ending with "/".
-std::optional<QString> SiteBaseOption(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return std::nullopt;
-    QString base = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base;
-}
 
 int RunDelivery(const QStringList& args)
 {
@@ -44,14 +30,14 @@ int RunDelivery(const QStringList& args)
         QStringLiteral("ID code 1 of a configured product, or the type code with its length."), QStringLiteral("T"));
     const QCommandLineOption id2(
         QStringLiteral("id2"), QStringLiteral("ID code 2 of a configured product."), QStringLiteral("T"));
-    const QCommandLineOption site(QStringLiteral("site"),
-        QStringLiteral("Address of the maker's web site (default: the site settings)."), QStringLiteral("URL"));
     const QCommandLineOption lang(QStringLiteral("lang"),
         QStringLiteral("Language position (see pardex-cli languages; default 10, English GB): "
                        "the delivery country, the service language and the date format."),
         QStringLiteral("N"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    parser.addOptions({qty, id1, id2, site, lang, json});
+    parser.addOptions({qty, id1, id2, lang, json});
+    ServiceOptions serviceOptions(QStringLiteral("Address of the maker's web site (default: the site settings)."));
+    serviceOptions.AddTo(parser);
     const CatalogueOptions catalogueOptions;
     catalogueOptions.AddTo(parser);
     if (auto exit = ParseArguments(parser, QStringLiteral("delivery"), args))
@@ -83,15 +69,8 @@ int RunDelivery(const QStringList& args)
         ErrLine(QStringLiteral("pardex-cli delivery: --lang needs a position from 0 to %1").arg(LanguageCount - 1));
         return ExitBadInput;
     }
-    std::optional<QString> siteBase;
-    if (parser.isSet(site)) {
-        siteBase = SiteBaseOption(parser.value(site));
-        if (!siteBase) {
-            ErrLine(QStringLiteral("pardex-cli delivery: --site needs an http or https address, not \"%1\"")
-                        .arg(parser.value(site)));
-            return ExitBadInput;
-        }
-    }
+    if (!serviceOptions.Read(parser, QStringLiteral("delivery")))
+        return ExitBadInput;
 
     // The language gives the delivery country (its sales code), the service language and the
     // "On request" text.
@@ -116,10 +95,8 @@ int RunDelivery(const QStringList& args)
     }
     ServiceContext context = ServiceContext::FromLanguage(
         language->Values(), language->ProgramString(ProgramStringLine::OnRequest), settings);
-    if (siteBase)
-        context.SiteBase = *siteBase;
+    serviceOptions.Apply(context, QStringLiteral("delivery"));
     context.Locale = QLocale::system();
-    context.Http.UserAgent = QStringLiteral("pardex-cli/%1").arg(ProgramVersion()).toUtf8();
     const auto result
         = DeliveryDateFor(context, QString::number(quantity), partNo, parser.value(id1), parser.value(id2));
     // The command line has no online flag: DeliveryDateFor always asks.

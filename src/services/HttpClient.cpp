@@ -71,6 +71,8 @@ public:
         const long stallSeconds = std::max<long>(1, long((options.StallTimeout.count() + 999) / 1000));
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        if (options.TotalLimit.count() > 0)
+            curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, long(options.TotalLimit.count()));
         curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
@@ -132,11 +134,14 @@ public:
             reply.StatusText = m_statusText.isEmpty() ? StandardReasonPhrase(reply.Status) : m_statusText;
             reply.Body = std::move(m_body);
         }
-        if (result == CURLE_OK)
+        if (result == CURLE_OK) {
             qCDebug(lcServices, "%s %s -> %d", method, qPrintable(m_logUrl), reply.Status);
-        else
-            qCDebug(lcServices, "%s %s failed: %s", method, qPrintable(m_logUrl),
+        } else {
+            reply.Error = QString::fromUtf8(
                 m_tooLarge ? "reply too large" : (m_errors[0] ? m_errors : curl_easy_strerror(result)));
+            reply.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
+            qCDebug(lcServices, "%s %s failed: %s", method, qPrintable(m_logUrl), qPrintable(reply.Error));
+        }
         return reply;
     }
 
@@ -277,7 +282,9 @@ HttpReply HttpGetPolled(const QString& url, const HttpOptions& options)
 
     QElapsedTimer clock;
     clock.start();
-    const qint64 limit = options.PolledWaitLimit.count();
+    const qint64 limit = options.TotalLimit.count() > 0
+        ? std::min(options.PolledWaitLimit.count(), options.TotalLimit.count())
+        : options.PolledWaitLimit.count();
     pump();
     if (!done && QCoreApplication::instance() && QAbstractEventDispatcher::instance()) {
         // The caller's windows stay responsive: events are dispatched while the reply is awaited.
@@ -302,6 +309,8 @@ HttpReply HttpGetPolled(const QString& url, const HttpOptions& options)
     if (done) {
         reply = transfer.Finish(result, "GET");
     } else {
+        reply.Error = QStringLiteral("no reply within %1 ms").arg(limit);
+        reply.TimedOut = true;
         qCDebug(lcServices, "GET %s: no reply within %lld ms", qPrintable(transfer.LogUrl()), limit);
     }
     curl_multi_remove_handle(multi, transfer.Easy());

@@ -32,6 +32,10 @@ struct HttpOptions {
     std::chrono::milliseconds StallTimeout {30000};
     // Transport 2 stops waiting after this long.
     std::chrono::milliseconds PolledWaitLimit {15000};
+    // The longest any one exchange may take in all (connection, request and the whole reply),
+    // whatever the peer does; 0 sets no such limit. A service that accepts the connection and
+    // never answers is given up after this long.
+    std::chrono::milliseconds TotalLimit {0};
     // A PEM file of certificate authorities to trust instead of the system's (a private CA of an
     // internal service); empty uses the system's store. Peers are verified either way.
     QString CaFile;
@@ -46,6 +50,10 @@ struct HttpReply {
     int Status = 0; // HTTP status; 0 when no reply arrived
     QString StatusText; // reason phrase of the status line ("OK")
     QByteArray Body; // transport 1 and 3: empty unless Status is 200
+    // When no reply arrived (Status 0): what went wrong, as the transport says it ("Connection
+    // refused"), and whether the peer did not answer in time.
+    QString Error;
+    bool TimedOut = false;
 
     bool Ok() const { return Status == 200; }
     QString Text() const { return QString::fromUtf8(Body); }

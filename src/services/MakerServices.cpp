@@ -81,9 +81,25 @@ WebMakerServices::WebMakerServices(ServiceContext context)
 {
 }
 
+HttpReply WebMakerServices::Ask(const QString& service, const QString& url, const std::function<HttpReply()>& request)
+{
+    if (m_giveUpAfterTimeout && m_silentServices.contains(service)) {
+        HttpReply skipped;
+        skipped.Error = QStringLiteral("not asked again after a time-out");
+        return skipped;
+    }
+    const HttpReply reply = request();
+    if (reply.TimedOut)
+        m_silentServices.insert(service);
+    m_context.ReportFailure(service, url, reply);
+    return reply;
+}
+
 std::optional<ProductKeyMatch> WebMakerServices::ResolveProductKey(const QString& key)
 {
-    const HttpReply reply = HttpGetSync(ProductKeyUrl(m_context.SiteBase, key), {}, m_context.Http);
+    const QString url = ProductKeyUrl(m_context.SiteBase, key);
+    const HttpReply reply
+        = Ask(QStringLiteral("product-key service"), url, [&] { return HttpGetSync(url, {}, m_context.Http); });
     if (!reply.Ok())
         return std::nullopt;
     return ProductKeyMatchFromReply(reply.Body);
@@ -91,8 +107,10 @@ std::optional<ProductKeyMatch> WebMakerServices::ResolveProductKey(const QString
 
 std::optional<OrderCodeReply> WebMakerServices::RequestOrderCode(const QString& id1, const QString& id2)
 {
-    const HttpReply reply = HttpPostSync(OrderCodeUrl(m_context.SiteBase), OrderCodeRequestBody(id1, id2),
-        {{"Content-Type", "text/xml"}}, m_context.Http);
+    const QString url = OrderCodeUrl(m_context.SiteBase);
+    const HttpReply reply = Ask(QStringLiteral("order-code service"), url, [&] {
+        return HttpPostSync(url, OrderCodeRequestBody(id1, id2), {{"Content-Type", "text/xml"}}, m_context.Http);
+    });
     if (!reply.Ok())
         return std::nullopt;
     return OrderCodeReply::FromText(reply.Text());
@@ -100,7 +118,12 @@ std::optional<OrderCodeReply> WebMakerServices::RequestOrderCode(const QString& 
 
 QString WebMakerServices::PartNoForOrderId(const QString& orderId)
 {
-    return pardex::PartNoForOrderId(m_context, orderId);
+    const QString url = OrderIdUrl(m_context, orderId);
+    const HttpReply reply
+        = Ask(QStringLiteral("order-number check"), url, [&] { return HttpGetSync(url, {}, m_context.Http); });
+    if (!reply.Ok())
+        return {};
+    return PartNoFromOrderIdReply(reply.Body);
 }
 
 OrderCodeOutcome ResolveOrderCode(

@@ -9,6 +9,7 @@
 #include "services/HttpClient.h"
 #include "services/WebServices.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -62,8 +63,18 @@ public:
 
     const ServiceContext& Context() const { return m_context; }
 
+    // With true, a service that once did not answer in time is not asked again by this object:
+    // its later requests fail at once (a command-line run does not wait for a dead service at
+    // every key). Off by default.
+    void SetGiveUpAfterTimeout(bool giveUp) { m_giveUpAfterTimeout = giveUp; }
+
 private:
+    // Whether service is given up; otherwise runs request and notes a time-out of service.
+    HttpReply Ask(const QString& service, const QString& url, const std::function<HttpReply()>& request);
+
     ServiceContext m_context;
+    bool m_giveUpAfterTimeout = false;
+    QSet<QString> m_silentServices;
 };
 
 // Addresses and bodies of the exchanges.

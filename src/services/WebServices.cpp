@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace pardex {
 
 ServiceContext ServiceContext::FromSite(const SiteSettings& site, const QString& siteBase)
@@ -19,6 +21,7 @@ ServiceContext ServiceContext::FromSite(const SiteSettings& site, const QString&
     context.SiteBase = siteBase;
     context.DeliveryGuestPrefix = site.DeliveryGuestPrefix;
     context.PricingServiceUrl = site.PricingServiceUrl;
+    context.Http.TotalLimit = std::chrono::milliseconds(std::max(0, site.OnlineTimeLimitMs));
     return context;
 }
 
@@ -33,6 +36,25 @@ ServiceContext ServiceContext::FromLanguage(
     if (!onRequest.isEmpty())
         context.OnRequestText = onRequest;
     return context;
+}
+
+void ServiceContext::ReportFailure(const QString& service, const QString& url, const HttpReply& reply) const
+{
+    if (!OnFailure || reply.Ok())
+        return;
+    ServiceFailure failure;
+    failure.Service = service;
+    failure.Address = RedactUrl(url);
+    failure.TimedOut = reply.TimedOut;
+    if (reply.TimedOut && Http.TotalLimit.count() > 0)
+        failure.Reason = QStringLiteral("did not answer within %1 s").arg(double(Http.TotalLimit.count()) / 1000.0);
+    else if (reply.TimedOut)
+        failure.Reason = QStringLiteral("did not answer in time");
+    else if (reply.Status != 0)
+        failure.Reason = QStringLiteral("answered %1 %2").arg(reply.Status).arg(reply.StatusText).trimmed();
+    else
+        failure.Reason = QStringLiteral("could not be reached (%1)").arg(reply.Error);
+    OnFailure(failure);
 }
 
 // ---- xKTL request format ----
@@ -108,9 +130,12 @@ std::optional<DeliveryDate> DeliveryDateFor(const ServiceContext& context, const
         return std::nullopt;
     DeliveryDate result;
     result.Caption = context.OnRequestText;
-    const HttpReply reply = HttpGetPolled(DeliveryDateUrl(context, quantity, partNo, id1, id2), context.Http);
-    if (reply.StatusText != QLatin1String("OK"))
+    const QString url = DeliveryDateUrl(context, quantity, partNo, id1, id2);
+    const HttpReply reply = HttpGetPolled(url, context.Http);
+    if (reply.StatusText != QLatin1String("OK")) {
+        context.ReportFailure(QStringLiteral("delivery-date service"), url, reply);
         return result;
+    }
     result.Date = DeliveryDateFromReply(reply.Text());
     if (result.Date)
         result.Caption = context.Locale.toString(*result.Date, QLocale::ShortFormat);
@@ -182,6 +207,7 @@ std::optional<DeliveryDate> InternalDeliveryDateFor(const ServiceContext& contex
         = InternalDeliveryRequestBody(SplitCustomerBox(customerBox, countryBox), quantity, partNo, id1, id2);
     const HttpReply reply = HttpPostSync(
         context.PricingServiceUrl, body, {{"Content-Type", "application/json; charset=utf-8"}}, context.Http);
+    context.ReportFailure(QStringLiteral("pricing service"), context.PricingServiceUrl, reply);
     if (!reply.Ok())
         return DeliveryDate {context.OnRequestText + QLatin1Char('\t'), std::nullopt, QString()};
     return InternalDeliveryDateFromReply(context, reply.Text());
@@ -223,7 +249,9 @@ TopFeatures TopFeaturesFromReply(const QByteArray& xml)
 
 TopFeatures TopFeaturesFor(const ServiceContext& context, const QString& partNo)
 {
-    const HttpReply reply = HttpGetSync(TopFeaturesUrl(context, partNo), {}, context.Http);
+    const QString url = TopFeaturesUrl(context, partNo);
+    const HttpReply reply = HttpGetSync(url, {}, context.Http);
+    context.ReportFailure(QStringLiteral("top-features service"), url, reply);
     if (!reply.Ok())
         return {};
     return TopFeaturesFromReply(reply.Body);
@@ -277,7 +305,9 @@ DocumentLinks DocumentLinksFor(const ServiceContext& context, const QString& par
 {
     if (!context.Online)
         return {};
-    const HttpReply reply = HttpGetSync(PartInfoUrl(context, partNo), {}, context.Http);
+    const QString url = PartInfoUrl(context, partNo);
+    const HttpReply reply = HttpGetSync(url, {}, context.Http);
+    context.ReportFailure(QStringLiteral("documentation look-up"), url, reply);
     if (!reply.Ok())
         return {};
     return DocumentLinksFromReply(context, reply.Body);
@@ -290,14 +320,25 @@ QString OrderIdUrl(const ServiceContext& context, const QString& orderId)
     return context.SiteBase + QStringLiteral("cat/de_de/xktl.asp?xR=KTL3DatOrderId&orderId=") + UrlEncode(orderId);
 }
 
-QString PartNoForOrderId(const ServiceContext& context, const QString& orderId)
+QString PartNoFromOrderIdReply(const QByteArray& xml)
 {
-    const auto doc = LoadXmlFromUrl(OrderIdUrl(context, orderId), context.Http);
+    const auto doc = XmlDocument::Parse(xml);
     if (!doc)
         return {};
     if (doc->SelectText(XktlReplyPath(QStringLiteral("OrderIdValid/@Value"))) == QLatin1String("0"))
         return {};
     return doc->SelectText(XktlReplyPath(QStringLiteral("PartNo/@Value")));
+}
+
+QString PartNoForOrderId(const ServiceContext& context, const QString& orderId)
+{
+    const QString url = OrderIdUrl(context, orderId);
+    const HttpReply reply = HttpGetSync(url, {}, context.Http);
+    if (!reply.Ok()) {
+        context.ReportFailure(QStringLiteral("order-number check"), url, reply);
+        return {};
+    }
+    return PartNoFromOrderIdReply(reply.Body);
 }
 
 } // namespace pardex

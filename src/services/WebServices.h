@@ -12,12 +12,21 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace pardex {
 
 struct SiteSettings;
 struct LanguageValues;
+
+// A request to one of the maker's services that got no usable reply.
+struct ServiceFailure {
+    QString Service; // what was asked: "order-code service", "delivery-date service", …
+    QString Address; // the request address, secrets of the query redacted
+    QString Reason; // "did not answer within 5 s", "answered 500 Internal Server Error", …
+    bool TimedOut = false; // the service did not answer in time
+};
 
 // What the services read of the language state and the site settings.
 struct ServiceContext {
@@ -32,6 +41,12 @@ struct ServiceContext {
     QString DeliveryGuestPrefix = QStringLiteral("GUEST");
     QString PricingServiceUrl;
     HttpOptions Http = HttpOptions::Current();
+    // Told of every request that got no usable reply (none: failures stay silent, as the search
+    // of the window wants them).
+    std::function<void(const ServiceFailure&)> OnFailure;
+
+    // Tells OnFailure about a failed request to service; nothing when reply is a status-200 reply.
+    void ReportFailure(const QString& service, const QString& url, const HttpReply& reply) const;
 
     // The accounts and endpoints of the site settings, with siteBase as SiteBase.
     static ServiceContext FromSite(const SiteSettings& site, const QString& siteBase);
@@ -147,6 +162,10 @@ DocumentLinks DocumentLinksFor(const ServiceContext& context, const QString& par
 // ---- order-number check ----
 
 QString OrderIdUrl(const ServiceContext& context, const QString& orderId);
+
+// The part number of an order-number check reply; empty when the reply is unreadable or says
+// the order number is not valid.
+QString PartNoFromOrderIdReply(const QByteArray& xml);
 
 // The part number of an order number (transport 3), or empty when the service does not know it,
 // cannot be reached or answers with something unreadable.
