@@ -18,6 +18,29 @@
 namespace pardex::cli {
 namespace {
 
+// The permitted range ("10..500 mm") when length lies outside the range the catalogue gives for
+// partNo; nullopt when it lies inside or the catalogue gives none.
+std::optional<QString> LengthOutOfRange(const Catalogue& catalogue, const QString& partNo, const QString& length)
+{
+    const auto number = [](QString text, double& value) {
+        bool ok = false;
+        value = text.replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+        return ok;
+    };
+    for (const XLengthInfo& info : catalogue.XLengthInfos) {
+        if (info.PartNo != partNo)
+            continue;
+        double x = 0, minimum = 0, maximum = 0;
+        if (!number(info.MinLength, minimum) || !number(info.MaxLength, maximum))
+            return std::nullopt;
+        if (number(length, x) && minimum <= x && x <= maximum)
+            return std::nullopt;
+        return info.MinLength + QStringLiteral("..") + info.MaxLength
+            + (info.Unit.isEmpty() ? QString() : QLatin1Char(' ') + info.Unit);
+    }
+    return std::nullopt;
+}
+
 int RunLinks(const QStringList& args)
 {
     const QString command = QStringLiteral("links");
@@ -98,9 +121,25 @@ int RunLinks(const QStringList& args)
         return ExitNotFound;
     }
 
+    const LinkProduct product = LinkProduct::Of(*catalogue, list, partNo);
+    const bool lengthConfigurable = product.Kind == QLatin1String("X") || product.Kind == QLatin1String("L")
+        || product.Kind == QLatin1String("R");
+    if (parser.isSet(length)) {
+        if (!lengthConfigurable) {
+            ErrLine(QStringLiteral("pardex-cli links: product %1 has no length to choose; --x is for "
+                                   "length-configurable products")
+                        .arg(partNo));
+            return ExitBadInput;
+        }
+        if (const std::optional<QString> range = LengthOutOfRange(*catalogue, partNo, lengthText)) {
+            ErrLine(QStringLiteral("pardex-cli links: --x %1 lies outside the lengths of product %2 (%3)")
+                        .arg(lengthText, partNo, *range));
+            return ExitBadInput;
+        }
+    }
+
     const LinkContext c
         = LinkContext::From(language->Values(), site, choice->Range, QDate::currentDate(), QLocale::system());
-    const LinkProduct product = LinkProduct::Of(*catalogue, list, partNo);
     const QString i1 = parser.value(id1);
     const QString i2 = parser.value(id2);
     const QString& loc = c.LocaleCode;
@@ -112,8 +151,7 @@ int RunLinks(const QStringList& args)
     page.EditID1 = i1;
     page.EditID2 = i2;
     page.EditID2Visible = product.Kind == QLatin1String("F");
-    page.LengthBoxVisible = product.Kind == QLatin1String("X") || product.Kind == QLatin1String("L")
-        || product.Kind == QLatin1String("R");
+    page.LengthBoxVisible = lengthConfigurable;
     page.Length = lengthText;
     page.SparePartsSearchLink = SparePartsLink(c, product, i1, i2, loc);
 
