@@ -19,6 +19,18 @@ CipherKeys CurrentCipherKeys()
         dealer.IsDealerEdition() ? std::optional<qint64>(dealer.DealerNumber) : std::nullopt);
 }
 
+QString CustomerFolderProblem(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("the customer-data folder \"%1\" does not exist").arg(folder);
+    if (!info.isDir())
+        return QStringLiteral("\"%1\" is not a folder: give the folder that holds the customer data files").arg(folder);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("the customer-data folder \"%1\" cannot be read (permission denied)").arg(folder);
+    return {};
+}
+
 CustomerDirOption::CustomerDirOption()
     : m_option(QStringLiteral("customer-dir"),
         QStringLiteral("Read the customer data files of DIR (search keys, additional information, messages, "
@@ -38,8 +50,8 @@ std::unique_ptr<CustomerDataSource> CustomerDirOption::Load(
     if (!parser.isSet(m_option))
         return std::make_unique<EmptyCustomerData>();
     const QString folder = parser.value(m_option);
-    if (!QFileInfo(folder).isDir()) {
-        ErrLine(QStringLiteral("pardex-cli %1: the customer-data folder \"%2\" does not exist").arg(command, folder));
+    if (const QString problem = CustomerFolderProblem(folder); !problem.isEmpty()) {
+        ErrLine(QStringLiteral("pardex-cli %1: %2").arg(command, problem));
         return nullptr;
     }
     auto data = std::make_unique<CustomerData>(folder, CurrentCipherKeys());

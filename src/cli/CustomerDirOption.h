@@ -18,12 +18,16 @@ namespace pardex::cli {
 // edition of this build).
 CipherKeys CurrentCipherKeys();
 
+// Why folder cannot serve as the customer-data folder ("does not exist", "is not a folder",
+// "cannot be read"), or empty when it can.
+QString CustomerFolderProblem(const QString& folder);
+
 class CustomerDirOption {
 public:
     CustomerDirOption();
     void AddTo(QCommandLineParser& parser) const;
     // The loaded customer data, or an empty source when the option is not given; nullptr after
-    // printing "pardex-cli COMMAND: …" when the folder does not exist.
+    // printing "pardex-cli COMMAND: …" when the folder cannot be used (CustomerFolderProblem).
     std::unique_ptr<CustomerDataSource> Load(const QCommandLineParser& parser, const QString& command) const;
 
 private:

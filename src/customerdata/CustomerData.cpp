@@ -135,7 +135,7 @@ void CustomerData::LoadSearchKeys()
             {QStringLiteral("ColumnWidth1"), QString::number(width1)},
             {QStringLiteral("ColumnWidth2"), QString::number(width2)}};
         if (report.Expiry.Status == ExpiryCheck::State::BadDate)
-            report.Error = report.Expiry.Error;
+            report.Notes.append(report.Expiry.BadDateNote());
         keys.Colour = QColor(file.ReadColour(SettingsSection, u"Color", QStringLiteral("#FFFF00")));
         keys.BackColour = QColor(file.ReadColour(SettingsSection, u"BackColor", QStringLiteral("#FFFFCE")));
         report.Settings.append({QStringLiteral("Color"), keys.Colour.name().toUpper()});
@@ -238,7 +238,7 @@ void CustomerData::ReadColumn(const SectionedFile& file, int column, CustomerFil
     if (column == 4)
         report.Settings.append({QStringLiteral("ShowAlternatives"), BoolText(target.ShowAlternatives)});
     if (report.Expiry.Status == ExpiryCheck::State::BadDate)
-        report.Error = report.Expiry.Error;
+        report.Notes.append(report.Expiry.BadDateNote());
     target.Colour = file.ReadColour(SettingsSection, u"Color", QStringLiteral("#FFFFFF"));
     report.Settings.append({QStringLiteral("Color"), target.Colour});
 
@@ -265,7 +265,7 @@ void CustomerData::LoadAdditionalMessage()
         report.Notes = file.Notes();
         report.Expiry = CheckExpiry(file, m_folder, m_today);
         if (report.Expiry.Status == ExpiryCheck::State::BadDate)
-            report.Error = report.Expiry.Error;
+            report.Notes.append(report.Expiry.BadDateNote());
         m_defaultDocumentLink = file.ReadString(SettingsSection, u"DocumentLink");
         report.Settings = {{QStringLiteral("DocumentLink"), m_defaultDocumentLink}};
         target.Active = true;

@@ -83,6 +83,7 @@ ExpiryCheck CheckExpiry(const SectionedFile& file, const QString& folder, const 
     } catch (const ConversionError& e) {
         check.Status = ExpiryCheck::State::BadDate;
         check.Error = e.Message();
+        check.ErrorLine = line->LineNumber;
         return check;
     }
     if (today <= check.ExpirationDate) {
@@ -98,6 +99,11 @@ ExpiryCheck CheckExpiry(const SectionedFile& file, const QString& folder, const 
         shownFolder += QDir::separator();
     check.Text = message + QStringLiteral("\n\n") + shownFolder + file.FileName();
     return check;
+}
+
+FileNote ExpiryCheck::BadDateNote() const
+{
+    return {ErrorLine, Error + QStringLiteral("; the file is used, without an expiry reminder")};
 }
 
 bool ExpiryReminders::ShouldShow(const QString& filePath)

@@ -58,6 +58,10 @@ struct ExpiryCheck {
     QString Title; // reminder title ("ExpirationTitle", default "Information")
     QString Text; // reminder text: message, two line breaks, folder and file name
     QString Error; // the conversion error for BadDate
+    int ErrorLine = 0; // the line of the bad "ExpirationDate"
+
+    // The note a report gives a bad date: the file is used, without a reminder.
+    FileNote BadDateNote() const;
 };
 
 // Checks a file's "ExpirationDate" against today. folder is the customer-data folder shown in
