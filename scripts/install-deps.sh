@@ -6,15 +6,16 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ make pkg-config ccache clang-format
-  # GUI
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # GUI (libgl-dev: Qt's CMake files look for OpenGL)
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   # archives, XML, JSON, HTTP, crypto, spreadsheets, local web server
   libzip-dev libxml2-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev libcpp-httplib-dev
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # checks against real readers, offscreen and virtual displays
-  zbar-tools python3 python3-openpyxl python3-pil libxml2-utils zip unzip xvfb xauth xdotool
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # checks against real tools: QR reader, Info-ZIP archives, a TLS test certificate (openssl),
+  # virtual displays (xvfb-run needs xauth) and real key presses
+  zbar-tools zip unzip openssl xvfb xauth xdotool
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
