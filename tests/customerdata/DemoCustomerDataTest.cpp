@@ -293,9 +293,10 @@ TEST_F(DemoCustomerDataTest, CommandLineReportsAndUsesTheFolder)
     // Every other file names only products of the demo catalogue, additional products and, as
     // accessories, customer numbers: nothing else is noted.
     for (auto it = byRole.cbegin(); it != byRole.cend(); ++it) {
-        if (it.key() != "search keys")
+        if (it.key() != "search keys") {
             EXPECT_TRUE(it.value().value("SkippedLines").toArray().isEmpty())
                 << it.key().toStdString() << ": " << QJsonDocument(it.value()).toJson().toStdString();
+        }
     }
     EXPECT_EQ(
         byRole["additional information 1"].value("Markers").toArray(), (QJsonArray {QStringLiteral("ECryptedX")}));

@@ -26,7 +26,7 @@ public:
     void Reply(const QString& path, QByteArray body, int status = 200)
     {
         std::lock_guard lock(m_mutex);
-        m_replies[QLatin1String(Site) + path] = {status, {}, std::move(body)};
+        m_replies[QLatin1String(Site) + path] = {status, {}, std::move(body), {}, false};
     }
     void Hold(const QString& path)
     {

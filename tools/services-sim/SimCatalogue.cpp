@@ -138,7 +138,7 @@ SimCatalogue::SimCatalogue(const pardex::TableSource& source)
     const pardex::CatalogueTable& partNos = m_catalogue.Table(u"PARTNO_");
     const pardex::CatalogueTable& types = m_catalogue.Table(u"TYPE_");
     const pardex::CatalogueTable& hasAcc = m_catalogue.Table(u"HASACC_");
-    for (const QString column : {QStringLiteral("SIG_"), QStringLiteral("PIC_"), QStringLiteral("SYM_")}) {
+    for (const QString& column : {QStringLiteral("SIG_"), QStringLiteral("PIC_"), QStringLiteral("SYM_")}) {
         const pardex::CatalogueTable& media = m_catalogue.Table(column);
         for (qsizetype line = 1; line < media.Count() && line < partNos.Count(); ++line)
             if (!media.Line(line).isEmpty())
