@@ -33,7 +33,7 @@ public:
         QString Folder; // created when missing
         qint64 MaxBytes = DefaultMaxBytes;
         // The clock of "last used"; the system clock unless set (tests set their own).
-        std::function<QDateTime()> Now;
+        std::function<QDateTime()> Now {};
     };
 
     explicit MediaCache(Options options);
