@@ -89,7 +89,8 @@ HttpReply WebMakerServices::Ask(const QString& service, const QString& url, cons
         return skipped;
     }
     const HttpReply reply = request();
-    if (reply.TimedOut)
+    // Only while giving up: the window shares one object between look-ups on a worker thread.
+    if (m_giveUpAfterTimeout && reply.TimedOut)
         m_silentServices.insert(service);
     m_context.ReportFailure(service, url, reply);
     return reply;

@@ -65,7 +65,7 @@ public:
 
     // With true, a service that once did not answer in time is not asked again by this object:
     // its later requests fail at once (a command-line run does not wait for a dead service at
-    // every key). Off by default.
+    // every key). Off by default; an object that gives up is for one thread only.
     void SetGiveUpAfterTimeout(bool giveUp) { m_giveUpAfterTimeout = giveUp; }
 
 private:
