@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace pardex {
 namespace {
 
@@ -82,6 +84,27 @@ TEST(PartsListStream, TruncatedStreamsKeepTheLinesReadSoFar)
             EXPECT_TRUE(list.Lines[i].SameContent(EveryRuleList().Lines[i])) << length << " line " << i;
     }
     EXPECT_EQ(previous, 4) << "the widths come after the last line";
+}
+
+// Damaged bytes anywhere (a fixed sequence of random changes): the read ends with the lines it
+// could read and reports what stopped it; it never reads outside the stream.
+TEST(PartsListStream, DamagedStreamsAreReadUpToTheDamage)
+{
+    const QByteArray whole = StreamFromDescription("every-rule.PX+.txt");
+    std::mt19937 random(20231213);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray damaged = whole;
+        const int changes = 1 + int(random() % 4);
+        for (int k = 0; k < changes; ++k)
+            damaged[qsizetype(random() % quint32(damaged.size()))] = char(random() & 0xFF);
+        PartsList list;
+        const StreamReadResult read = StreamReadListView(damaged, list, nullptr);
+        EXPECT_EQ(read.LinesRead, list.Lines.size()) << round;
+        // A complete line takes at least the quantity's count, the cell count, the own-link byte
+        // and a colour text: 14 bytes.
+        EXPECT_LE(list.Lines.size() * 14, damaged.size()) << round;
+        EXPECT_EQ(read.Error == StreamReadError::None, read.Message.isEmpty()) << round;
+    }
 }
 
 TEST(PartsListStream, UntrustedCountsNeverDecideAnAllocation)
