@@ -24,4 +24,19 @@ QString DisplayExcerpt(const QString& text, qsizetype maxCharacters, int maxLine
     return text.first(end) + u'…';
 }
 
+QString IsolatedText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+QString LanguageBoxName(const QString& name)
+{
+    // "XX - Name": the code's two letters, then a hyphen between blanks.
+    if (name.size() > 5 && name[0].isLetter() && name[1].isLetter() && name.sliced(2, 3) == u" - ")
+        return name.first(2) + QStringLiteral(" – ") + name.sliced(5);
+    return name;
+}
+
 } // namespace pardex

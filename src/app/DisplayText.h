@@ -15,4 +15,12 @@ inline constexpr int DisplayTextMaximumLines = 4;
 QString DisplayExcerpt(
     const QString& text, qsizetype maxCharacters = DisplayTextMaximum, int maxLines = DisplayTextMaximumLines);
 
+// text between the Unicode isolates FSI and PDI: inside right-to-left text, a left-to-right name
+// ("RDT-24DC/AC", "PLM-32-    -KXV-A") keeps its own order and its punctuation where it belongs.
+QString IsolatedText(const QString& text);
+
+// A language name as the language box shows it: "CA - Català" is written "CA – Català" like the
+// other names (two-letter code, en dash, name).
+QString LanguageBoxName(const QString& name);
+
 } // namespace pardex

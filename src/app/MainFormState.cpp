@@ -698,7 +698,9 @@ RowPaintContext MainFormState::PaintContext() const
 void MainFormState::UpdateCaptions()
 {
     const LanguageState& l = *m_language;
-    m_captions.LanguageNames = l.Strings().LanguageNames();
+    m_captions.LanguageNames.clear();
+    for (const QString& name : l.Strings().LanguageNames())
+        m_captions.LanguageNames.append(LanguageBoxName(name));
     m_captions.LabelLanguage = l.ProgramString(LineLanguage);
     m_captions.LabelSearch = l.ProgramString(LineSearch);
     m_captions.LabelPartNoCaption = l.ProgramString(LinePartNo);
@@ -722,6 +724,20 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
         context.TitleSuffix = u' ' + m_additional.CaptionSuffix;
     context.ShownRowCount = m_filters.ShownRowCount;
     pardex::ShowSelectedProduct(m_list, m_catalogue, context, m_inputs, m_detail);
+    const RowId focused = m_list.FocusedRow();
+    // The list's focus-change handling after every search that moved the focused row (typed,
+    // pasted, ID-code and customer-number searches alike): the product tree follows.
+    if (focused != m_treeFollowedRow) {
+        m_treeFollowedRow = focused;
+        if (focused != NoRow)
+            ListFocusChanged();
+    }
+    // The permitted range of a length product shows, and its length is coloured, at once.
+    if (m_detail.Panel_XLengthVisible && focused != NoRow)
+        m_driver.CheckForXLengthMinMax(m_list.Record(focused).PartNo);
+    // A product with a customer key shows that key in the customer-number box.
+    if (!fromCustomerNumberBox && m_detail.HasProduct && focused != NoRow)
+        m_customerNumberIndex = CustomerKeyIndexOf(m_list.Record(focused));
     m_labelAddMessage.clear();
     if (m_messageActive && m_detail.HasProduct && m_list.FocusedRow() != NoRow) {
         if (const auto message = m_customerFiles->Message(m_list.Record(m_list.FocusedRow()).PartNo))
@@ -732,6 +748,19 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
     if (m_listArea.CloseSummary())
         changes |= ViewChange::Summary;
     Render(changes);
+}
+
+int MainFormState::CustomerKeyIndexOf(const ProductRecord& record) const
+{
+    const CustomerSearchKeys* keys = Customer().SearchKeys();
+    if (!keys)
+        return -1;
+    for (qsizetype i = 0; i < keys->Keys.size(); ++i) {
+        const AddSearchKey& key = keys->Keys[i];
+        if (key.PartNo == record.PartNo && (key.Id1.isEmpty() || key.IdText() == record.TypeCode))
+            return int(i);
+    }
+    return -1;
 }
 
 void MainFormState::ListFocusChanged()

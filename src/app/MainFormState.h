@@ -220,7 +220,8 @@ public:
     bool MessageActive() const { return m_messageActive; }
     const QString& LabelAddMessage() const { return m_labelAddMessage; }
     // The selected item of the customer-number box: the key chosen there while its product is
-    // shown, else -1 (the box shows the keys' description).
+    // shown, else the first key of the shown product, else -1 (the box shows the keys'
+    // description).
     int CustomerNumberIndex() const { return m_customerNumberIndex; }
     // The reminders of expired customer files found at start-up, each handed out once.
     QList<ExpiryReminder> TakeExpiryReminders() { return std::exchange(m_expiryReminders, {}); }
@@ -266,6 +267,8 @@ private:
     void RenderListArea(ViewChanges changes) override { Render(changes); }
 
     void LoadCustomerData();
+    // The first customer key of the record's product, or -1.
+    int CustomerKeyIndexOf(const ProductRecord& record) const;
     // ApplyTreeSelection: unless keepTreeFocus, the last node the user chose becomes the focused one.
     void ReapplyTreeSelection(bool keepTreeFocus, bool copyTypeToInput);
     void ApplyFilters();
@@ -305,6 +308,7 @@ private:
     QString m_labelAddMessage;
     int m_customerNumberIndex = -1;
     TreeNodeIndex m_lastChosenNode = NoTreeNode; // the tree node the user last clicked or moved to
+    RowId m_treeFollowedRow = NoRow; // the focused row the tree last followed
     ProductList m_list;
     ProductTree m_tree;
     SearchInputs m_inputs;

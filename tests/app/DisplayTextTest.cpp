@@ -31,5 +31,24 @@ TEST(DisplayTextTest, LongTextsAreCutAndMarked)
     }
 }
 
+TEST(DisplayTextTest, LanguageNamesAreWrittenAlike)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CA - Català", "CA – Català"},
+        {"SR - Srpski RS BiH", "SR – Srpski RS BiH"},
+        {"EN – English GB", "EN – English GB"},
+        {"Language 4", "Language 4"},
+        {"AB - ", "AB - "},
+    };
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(LanguageBoxName(QString::fromUtf8(stored)), QString::fromUtf8(shown)) << stored;
+}
+
+TEST(DisplayTextTest, IsolatesKeepALeftToRightNameWhole)
+{
+    EXPECT_EQ(IsolatedText(QStringLiteral("RDT-24DC/AC")), QStringLiteral("\u2068RDT-24DC/AC\u2069"));
+    EXPECT_EQ(IsolatedText(QString()), QString());
+}
+
 } // namespace
 } // namespace pardex

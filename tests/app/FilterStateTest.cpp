@@ -219,8 +219,16 @@ TEST_F(FilterStateTest, CustomerNumberBoxShowsTheKeysProduct)
     EXPECT_EQ(state->CustomerNumberIndex(), 1);
     state->CustomerNumberSelected(7); // outside the list: nothing changes
     EXPECT_EQ(state->CustomerNumberIndex(), 1);
-    // A product shown from the list resets the box.
-    state->ListRowActivated(state->List().TopLevelRows()[0]);
+    // A product shown from the list shows its own key, or none.
+    const auto rowOf = [&](const char* partNo) {
+        for (RowId row : state->List().TopLevelRows())
+            if (state->List().Record(row).PartNo == QLatin1String(partNo))
+                return row;
+        return NoRow;
+    };
+    state->ListRowActivated(rowOf("10000"));
+    EXPECT_EQ(state->CustomerNumberIndex(), 0); // 4711
+    state->ListRowActivated(rowOf("8100554"));
     EXPECT_EQ(state->CustomerNumberIndex(), -1);
 }
 

@@ -201,6 +201,38 @@ TEST_F(MainFormStateTest, TreeNodeShowsItsProductsAndTheFocusFollows)
     EXPECT_EQ(tree.FocusedNode(), tree.FindTreeNode(1));
 }
 
+TEST_F(MainFormStateTest, TheTreeFollowsEverySearch)
+{
+    auto state = Start();
+    ProductTree& tree = state->Tree();
+    const TreeNodeIndex title = tree.DisplayOrder().front();
+    state->TreeNodeActivated(title);
+    ASSERT_EQ(tree.FocusedNode(), title);
+    EXPECT_EQ(state->Detail().NoOfItemsInProductList, QStringLiteral("4/4"));
+    // The live search (prefixes, key by key) moves the tree to the found product's node.
+    Type(*state, QStringLiteral("1634"));
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
+    EXPECT_EQ(tree.FocusedNode(), tree.FindTreeNode(1));
+}
+
+TEST_F(MainFormStateTest, ALengthProductShowsItsRangeAndColoursTheLengthAtOnce)
+{
+    auto state = Start();
+    struct Case {
+        const char* typed;
+        bool valid;
+    };
+    // 9997 permits 1 … 500.
+    for (const Case& c : {Case {"PLM-32-120-KXV-A", true}, Case {"PLM-32-900-KXV-A", false}}) {
+        SCOPED_TRACE(c.typed);
+        state->InputEdited(InputBox::EditID1, QString());
+        Type(*state, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(state->Detail().Panel_XLengthVisible);
+        EXPECT_EQ(state->Inputs().LabelX2, QStringLiteral(" 1..500") + QStringLiteral("mm"));
+        EXPECT_EQ(state->Inputs().Edit_XColour, c.valid ? QColor(Qt::white) : QColor(0xD0, 0x00, 0x19));
+    }
+}
+
 TEST_F(MainFormStateTest, HeaderClicksSortAndReverse)
 {
     auto state = Start();

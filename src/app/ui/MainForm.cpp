@@ -1,5 +1,7 @@
 #include "app/ui/MainForm.h"
 
+#include "app/ColumnLayout.h"
+#include "app/DisplayText.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
@@ -28,6 +30,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
@@ -141,9 +144,15 @@ void MainForm::BuildWidgets()
     ProductTree->setItemDelegate(new ProductTreeDelegate(ProductTree));
     ProductTree->setUniformRowHeights(true);
     ProductTree->installEventFilter(this);
+    // A click on a node's label expands or collapses it (a click on its expand button only does
+    // that, in the view); then the node's products are shown. The title node collapses the tree.
+    ProductTree->setExpandsOnDoubleClick(false);
     connect(ProductTree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        if (!m_rendering)
-            m_state.TreeNodeActivated(m_treeModel->NodeAt(index));
+        if (m_rendering)
+            return;
+        if (m_treeModel->hasChildren(index))
+            ProductTree->setExpanded(index, !ProductTree->isExpanded(index));
+        m_state.TreeNodeActivated(m_treeModel->NodeAt(index));
     });
     connect(ProductTree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
         if (!m_rendering)
@@ -274,6 +283,9 @@ void MainForm::BuildWidgets()
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
     LanguageCB->setMaxVisibleItems(40);
+    // Wide enough for "EN – English GB" however narrow the window.
+    LanguageCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    LanguageCB->setMinimumContentsLength(15);
     inputLine->addWidget(LabelSearch);
     inputLine->addWidget(EditID1, 3);
     inputLine->addWidget(EditID2, 2);
@@ -347,7 +359,30 @@ void MainForm::BuildWidgets()
     connect(ButtonZoomPlus, &QToolButton::clicked, this, [this] { m_state.SetZoom(m_state.Zoom().Position + 1); });
 
     setCentralWidget(central);
-    setTabOrder(EditID1, EditID2);
+    SetTabChain();
+}
+
+// Tab from the search box goes to the quantity box (or the list) as the key table says; from
+// there it runs through the length box, the language box, the tree, the filter bar and the
+// customer-number box to the list, whose Tab returns to the search box.
+void MainForm::SetTabChain()
+{
+    QList<QWidget*> chain {EditID1, EditID2, EditNo, Edit_X, LanguageCB, ProductTree};
+    const char* filterControls[]
+        = {"ImageFilterTypeOFF", "ImageFilterTypeON", "FilterByType", "BtnFilterCoreRange", "ImageFilterDesignationOFF",
+            "ImageFilterDesignationON", "FilterByDesignation", "BtnFilterByAddSearchKey", "CustNoCB"};
+    for (const char* name : filterControls)
+        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name)))
+            chain.append(widget);
+    for (int i = 1; i <= ProductFilterCount; ++i)
+        if (auto* button = findChild<QWidget*>(QStringLiteral("BtnFilterProductList%1").arg(i)))
+            chain.insert(chain.indexOf(ProductTree) + i, button);
+    chain.append(ProductList);
+    for (QWidget* widget : chain)
+        if (widget->focusPolicy() == Qt::NoFocus || widget->focusPolicy() == Qt::ClickFocus)
+            widget->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 bool MainForm::RunFirstActivation()
@@ -417,6 +452,14 @@ void MainForm::RestoreLayout()
     m_rendering = true;
     // Every stored value fitted to the screens; the stored ones stay as they are.
     m_restoredLayout = FitWindowLayout(p, AvailableScreens());
+    if (!m_state.Store().Contains(QStringLiteral("ColWidth1"))) {
+        // A first start: columns that show their values whole, the description taking the rest.
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int listWidth = m_restoredLayout.Frame.width() - m_restoredLayout.TreeWidth - 2 * 4
+            - m_splitMain->handleWidth() - scrollBar - 2 * ProductList->frameWidth();
+        m_state.Preferences().ColWidth = FirstStartColumnWidths(m_listArea->MeasureColumnNeeds(listWidth));
+        m_restoredLayout = FitWindowLayout(p, AvailableScreens());
+    }
     const WindowLayout& fitted = m_restoredLayout;
     move(fitted.Frame.topLeft());
     resize(fitted.Frame.size());
@@ -508,6 +551,11 @@ void MainForm::RenderInputs()
     SetTextIfChanged(EditID1, in.EditID1);
     SetTextIfChanged(EditID2, in.EditID2);
     SetTextIfChanged(Edit_X, in.Edit_X);
+    // The length's validity: orange on white inside the permitted range, white on red outside.
+    QPalette lengthColours = Edit_X->palette();
+    lengthColours.setColor(QPalette::Base, in.Edit_XColour);
+    lengthColours.setColor(QPalette::Text, in.Edit_XFontColour);
+    Edit_X->setPalette(lengthColours);
     EditID2->setVisible(in.EditID2Visible);
     LabelX2->setText(in.LabelX2);
     LabelLookingUp->setVisible(in.LookingUp);
@@ -516,8 +564,10 @@ void MainForm::RenderInputs()
 void MainForm::RenderDetail()
 {
     const DetailView& d = m_state.Detail();
-    LabelPartNo->setText(d.LabelPartNo);
-    LabelTypeCode->setText(d.LabelTypeCode);
+    // Names written left to right keep their order and punctuation in a right-to-left window.
+    const bool rtl = m_state.RightToLeft();
+    LabelPartNo->setText(rtl ? IsolatedText(d.LabelPartNo) : d.LabelPartNo);
+    LabelTypeCode->setText(rtl ? IsolatedText(d.LabelTypeCode) : d.LabelTypeCode);
     LabelDESCRIPTION->setText(d.LabelDESCRIPTION);
     SetTextIfChanged(EditNo, d.EditNo);
     SetBackground(EditNo, d.EditNoColour);
@@ -540,7 +590,7 @@ void MainForm::RenderDetail()
     NoOfItemsInProductList->setText(d.NoOfItemsInProductList);
     Label_Add_Message->setVisible(m_state.MessageActive());
     Label_Add_Message->setText(m_state.LabelAddMessage());
-    setWindowTitle(d.WindowTitle);
+    setWindowTitle(rtl ? IsolatedText(d.WindowTitle) : d.WindowTitle);
     QApplication::setApplicationDisplayName(QString());
 }
 
@@ -599,6 +649,14 @@ void MainForm::SyncTreeFocus()
 {
     const class ProductTree& tree = m_state.Tree();
     m_rendering = true;
+    // The core's expansion (the title node and every search collapse the tree), then the way to
+    // the focused node.
+    for (TreeNodeIndex node : tree.DisplayOrder()) {
+        const QModelIndex nodeIndex = m_treeModel->IndexOf(node);
+        if (nodeIndex.isValid() && ProductTree->isExpanded(nodeIndex) != tree.IsExpanded(node)
+            && m_treeModel->hasChildren(nodeIndex))
+            ProductTree->setExpanded(nodeIndex, tree.IsExpanded(node));
+    }
     const TreeNodeIndex focused = tree.FocusedNode();
     const QModelIndex index = m_treeModel->IndexOf(focused);
     if (index.isValid()) {

@@ -49,6 +49,7 @@ protected:
 
 private:
     void BuildWidgets();
+    void SetTabChain();
     void Render(ViewChanges changes) override;
     void ScrollRowToCentre(RowId row) override;
     void MoveFocus(FocusTarget target) override;

@@ -1,5 +1,6 @@
 #include "app/ui/ProductListArea.h"
 
+#include "app/DisplayText.h"
 #include "app/ui/FilterBar.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListModel.h"
@@ -90,6 +91,9 @@ public:
             opt.rect.setLeft(std::max(opt.rect.left(), textEnd + 2));
         else
             opt.rect.setRight(std::min(opt.rect.right(), textEnd - 2));
+        // The style frames the current cell; around the narrowed text rectangle that frame would
+        // show as a light line between the type code and the marks.
+        opt.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, opt, index);
         m_bar.PaintTypeCellMarks(painter, option, record);
     }
@@ -204,6 +208,71 @@ ProductListArea::~ProductListArea()
     ProductList->setModel(nullptr);
     delete m_listModel;
     m_listModel = nullptr;
+}
+
+namespace {
+
+// The widest of texts in metrics: the longest by characters are measured (a catalogue has tens of
+// thousands of rows; the widest text is always among the longest).
+template <typename TextOf> int WidestText(const std::vector<RowId>& rows, const QFontMetrics& metrics, TextOf textOf)
+{
+    constexpr size_t Measured = 64;
+    std::vector<std::pair<qsizetype, RowId>> byLength;
+    byLength.reserve(rows.size());
+    for (RowId row : rows)
+        byLength.emplace_back(textOf(row).size(), row);
+    const size_t n = std::min(Measured, byLength.size());
+    std::partial_sort(byLength.begin(), byLength.begin() + qsizetype(n), byLength.end(),
+        [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (size_t i = 0; i < n; ++i)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(DisplayExcerpt(textOf(byLength[i].second), DisplayTextMaximum, 1)));
+    return widest;
+}
+
+} // namespace
+
+ColumnNeeds ProductListArea::MeasureColumnNeeds(int listWidth) const
+{
+    const class ProductList& list = m_state.List();
+    const std::vector<RowId>& rows = list.TopLevelRows();
+    const QFontMetrics metrics(ProductList->font());
+    const QFontMetrics headerMetrics(ProductList->header()->font());
+    const auto caption = [&](int column) {
+        return headerMetrics.horizontalAdvance(
+            m_listModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    };
+    constexpr int SortIndicator = 20;
+    ColumnNeeds needs;
+    needs.ListWidth = listWidth;
+    needs.Marker = 10;
+    int marks = m_filterBar->CoreRangeWidth();
+    for (int width : m_filterBar->ButtonWidths())
+        marks += std::max(0, width);
+    needs.TypeText = WidestText(rows, metrics, [&](RowId row) -> const QString& { return list.Record(row).TypeCode; });
+    needs.TypeIndent = ProductList->indentation();
+    needs.TypeMarks = marks;
+    // The caption stays readable beside the type filter's panel and the filter buttons.
+    needs.TypeHeader = caption(1) + SortIndicator + FilterPanelOffWidth + marks + 12;
+    needs.PartNo
+        = std::max(WidestText(rows, metrics, [&](RowId row) -> const QString& { return list.Record(row).PartNo; }),
+            caption(2) + SortIndicator);
+    needs.PackingUnit
+        = std::max(WidestText(rows, metrics, [&](RowId row) -> const QString& { return list.Record(row).PackingUnit; }),
+            caption(4) + SortIndicator);
+    needs.Picture = ProductList->isColumnHidden(int(ProductColumn::Picture)) ? 0 : 24;
+    for (int i = 0; i < AddInfoFilterCount; ++i) {
+        const int column = 5 + i;
+        if (!m_state.AddInfoColumns()[size_t(i)].Active) {
+            needs.AddInfo.append(0);
+            continue;
+        }
+        const int values
+            = WidestText(rows, metrics, [&](RowId row) -> const QString& { return list.Record(row).AddInfo[i]; });
+        needs.AddInfo.append(std::max(values, caption(column) + SortIndicator + FilterPanelOffWidth));
+    }
+    return needs;
 }
 
 void ProductListArea::ScrollRowToCentre(RowId row)
@@ -403,11 +472,17 @@ bool ProductListArea::ListMouseEvent(QEvent* event)
         m_state.ListHover(NoRow, -1);
         return false;
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The right button opens the context menu only: the selection and the shown product stay.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
         m_lastListClickY = int(static_cast<QMouseEvent*>(event)->position().y());
         return false;
     case QEvent::MouseButtonPress: {
-        // A click below the last row selects nothing but closes the colour legend.
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            return true;
+        // A click below the last row selects nothing but closes the colour legend.
         if (!ProductList->indexAt(mouse->position().toPoint()).isValid())
             m_state.ListClicked(NoRow, -1, int(mouse->position().y()), true);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ColumnLayout.h"
 #include "app/MainFormState.h"
 
 #include <QPointer>
@@ -43,6 +44,9 @@ public:
     void RenderLegend();
     void RenderHoverPicture();
     void AutoFitColumns();
+    // What the columns need to show their values whole, for a first start; listWidth is the
+    // width they share.
+    ColumnNeeds MeasureColumnNeeds(int listWidth) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -265,9 +265,14 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     const ProductRecord& r = m_list.Record(row);
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
         // One line, never a whole customer value of any length.
-        return DisplayExcerpt(CellText(r, column, m_state.PaintContext()), DisplayTextMaximum, 1);
+        QString text = DisplayExcerpt(CellText(r, column, m_state.PaintContext()), DisplayTextMaximum, 1);
+        // Type codes and part numbers are left-to-right names, also in a right-to-left window.
+        if (m_state.RightToLeft() && (column == int(ProductColumn::Type) || column == int(ProductColumn::PartNo)))
+            text = IsolatedText(text);
+        return text;
+    }
     case Qt::BackgroundRole: {
         const QColor colour = CellBackground(r, column, m_state.PaintContext());
         return colour.isValid() ? QVariant(colour) : QVariant();
@@ -285,10 +290,6 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
             bold.setBold(true);
             return bold;
         }
-        return {};
-    case Qt::ToolTipRole:
-        if (column == 14)
-            return QStringLiteral("x");
         return {};
     default:
         return {};

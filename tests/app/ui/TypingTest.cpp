@@ -141,6 +141,21 @@ TEST_F(TypingTest, FocusMovesToTheListOnlyOnTheKeysOfTheKeyTable)
     EXPECT_EQ(quantity->selectedText(), quantity->text());
 }
 
+TEST_F(TypingTest, TabReachesTheTreeTheLanguageBoxAndTheFilterBar)
+{
+    QStringList reached;
+    for (int i = 0; i < 40 && !reached.contains(QStringLiteral("ProductList")); ++i) {
+        PressKey(Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget())
+            reached << focus->objectName();
+    }
+    for (const char* name : {"EditNo", "LanguageCB", "ProductTree", "BtnFilterCoreRange", "ProductList"})
+        EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name << ": " << qPrintable(reached.join(u' '));
+    // From the list, Tab returns to the search box.
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), m_edit);
+}
+
 TEST_F(TypingTest, EditingKeysWorkAsInAnyTextBox)
 {
     struct Key {
