@@ -257,6 +257,8 @@ void MainForm::BuildWidgets()
     QFont inputFont = EditID1->font();
     inputFont.setPointSize(inputFont.pointSize() + 2);
     EditID1->setFont(inputFont);
+    // A whole type code stays readable in the box at the default window size.
+    EditID1->setMinimumWidth(QFontMetrics(inputFont).horizontalAdvance(QStringLiteral("KVRA-32-100-KXVA-N3")) + 44);
     EditID1->installEventFilter(this);
     EditID2 = new QLineEdit(PanelSub);
     EditID2->setObjectName(QStringLiteral("EditID2"));
@@ -283,15 +285,16 @@ void MainForm::BuildWidgets()
     LanguageCB = new QComboBox(PanelSub);
     LanguageCB->setObjectName(QStringLiteral("LanguageCB"));
     LanguageCB->setMaxVisibleItems(40);
-    // Wide enough for "EN – English GB" however narrow the window.
+    // The language box shares the line with the search box: it shows the start of the name
+    // ("EN – English") and the whole list when opened.
     LanguageCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LanguageCB->setMinimumContentsLength(15);
+    LanguageCB->setMinimumContentsLength(10);
     inputLine->addWidget(LabelSearch);
     inputLine->addWidget(EditID1, 3);
     inputLine->addWidget(EditID2, 2);
     inputLine->addWidget(RightButton);
     inputLine->addWidget(LabelLookingUp);
-    inputLine->addSpacing(16);
+    inputLine->addSpacing(8);
     inputLine->addWidget(LabelLanguage);
     inputLine->addWidget(LanguageCB, 1);
     sub->addWidget(PanelInput, 5, 0, 1, 6);
