@@ -20,8 +20,9 @@ MediaCache::MediaCache(Options options)
 
 QString MediaCache::DefaultFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("media"));
+    // One folder for the program and the command-line tool, whatever their application names.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("Orvex/Pardex/media"));
 }
 
 bool MediaCache::ValidName(const QString& name)

@@ -38,7 +38,8 @@ public:
 
     explicit MediaCache(Options options);
 
-    // "<cache folder of the user>/media": $XDG_CACHE_HOME/<organisation>/<application>/media.
+    // The user's picture cache, shared by the program and the command-line tool:
+    // $XDG_CACHE_HOME/Orvex/Pardex/media (~/.cache/Orvex/Pardex/media).
     static QString DefaultFolder();
     // True for names the cache accepts.
     static bool ValidName(const QString& name);
