@@ -35,7 +35,7 @@ const QString& Folder()
 {
     static QTemporaryDir dir;
     static const bool filled = [] {
-        pardex::MediaCache cache({dir.filePath(QStringLiteral("media"))});
+        pardex::MediaCache cache(pardex::MediaCache::Options(dir.filePath(QStringLiteral("media"))));
         for (int n = 0; n < Entries; ++n)
             cache.Write(pardex::MediaCacheName(pardex::MediaKind::SmallPicture, Id(n)), SmallPicture(n));
         return true;
@@ -58,7 +58,7 @@ void BM_OpenCacheOf1000(benchmark::State& state)
 {
     const QString& folder = Folder();
     for (auto _ : state) {
-        pardex::MediaCache cache({folder});
+        pardex::MediaCache cache {pardex::MediaCache::Options(folder)};
         benchmark::DoNotOptimize(cache.EntryCount());
     }
 }

@@ -30,6 +30,14 @@ public:
     static constexpr qint64 DefaultMaxBytes = qint64(200) * 1000 * 1000;
 
     struct Options {
+        Options() = default;
+        Options(QString folder, qint64 maxBytes = DefaultMaxBytes, std::function<QDateTime()> now = {})
+            : Folder(std::move(folder))
+            , MaxBytes(maxBytes)
+            , Now(std::move(now))
+        {
+        }
+
         QString Folder; // created when missing
         qint64 MaxBytes = DefaultMaxBytes;
         // The clock of "last used"; the system clock unless set (tests set their own).
