@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace pardex {
 
@@ -21,12 +22,28 @@ double Milliseconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Processor time of the window's thread: on a busy machine the wall-clock figures also hold the
+// time other programs ran.
+double ThreadCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor milliseconds of one key.
+struct KeyTime {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
 // One key as the window system delivers it: press and release to the focus widget, then the
-// window's pending work and a synchronous repaint. Returns the milliseconds it took.
-double SendKey(MainForm& window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+// window's pending work and a synchronous repaint.
+KeyTime SendKey(MainForm& window, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = ThreadCpuMilliseconds();
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = &window;
@@ -38,7 +55,7 @@ double SendKey(MainForm& window, int key, Qt::KeyboardModifiers modifiers, const
     QApplication::sendEvent(releaseTarget, &release);
     QApplication::sendPostedEvents();
     window.repaint();
-    return Milliseconds(timer);
+    return {Milliseconds(timer), ThreadCpuMilliseconds() - cpuStart};
 }
 
 struct Figures {
@@ -74,12 +91,16 @@ bool RunLatencyReport(MainForm& window)
     const QStringList searches = {
         QStringLiteral("1634"), QStringLiteral("KVRA"), QStringLiteral("PLM-32-120-KXV-A"), QStringLiteral("163489")};
     QList<double> times;
+    QList<double> cpuTimes;
     bool whole = true;
     for (const QString& search : searches) {
         SendKey(window, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
         SendKey(window, Qt::Key_Backspace, Qt::NoModifier, QString());
-        for (const QChar c : search)
-            times.append(SendKey(window, c.toUpper().unicode(), Qt::NoModifier, QString(c)));
+        for (const QChar c : search) {
+            const KeyTime time = SendKey(window, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            times.append(time.Wall);
+            cpuTimes.append(time.Cpu);
+        }
         const bool kept = edit->text() == search && QApplication::focusWidget() == edit;
         whole = whole && kept;
         std::printf("search %s: box \"%s\"%s, shown %s %s\n", qPrintable(search), qPrintable(edit->text()),
@@ -87,25 +108,31 @@ bool RunLatencyReport(MainForm& window)
             qPrintable(window.State().Detail().LabelTypeCode));
     }
     const Figures keys = Summarise(times);
-    std::printf(
-        "keys %lld, median %.2f ms, max %.2f ms\n", static_cast<long long>(times.size()), keys.Median, keys.Max);
+    const Figures cpu = Summarise(cpuTimes);
+    std::printf("keys %lld, median %.2f ms, max %.2f ms (processor time median %.2f ms, max %.2f ms)\n",
+        static_cast<long long>(times.size()), keys.Median, keys.Max, cpu.Median, cpu.Max);
 
     // The language switch with every row shown (the last search showed the whole list).
     const qsizetype shown = list->model()->rowCount();
     const int start = language->currentIndex();
     QList<double> switches;
+    QList<double> switchCpu;
     for (int i = 0; i < 6; ++i) {
         const int target = i % 2 == 0 ? (start == 1 ? 2 : 1) : start;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ThreadCpuMilliseconds();
         language->setCurrentIndex(target);
         QApplication::sendPostedEvents();
         window.repaint();
         switches.append(Milliseconds(timer));
+        switchCpu.append(ThreadCpuMilliseconds() - cpuStart);
     }
     const Figures language6 = Summarise(switches);
-    std::printf("language switch with %lld rows shown: median %.2f ms, max %.2f ms (6 switches)\n",
-        static_cast<long long>(shown), language6.Median, language6.Max);
+    const Figures languageCpu = Summarise(switchCpu);
+    std::printf("language switch with %lld rows shown: median %.2f ms, max %.2f ms (6 switches; processor time "
+                "median %.2f ms, max %.2f ms)\n",
+        static_cast<long long>(shown), language6.Median, language6.Max, languageCpu.Median, languageCpu.Max);
     std::fflush(stdout);
     return whole;
 }

@@ -84,9 +84,13 @@ public:
         // The text keeps clear of the marks at the cell's end.
         const ProductRecord& record = m_state.List().Record(row);
         const int textEnd = m_bar.PaintTypeCellMarks(nullptr, option, record);
-        if (textEnd != (option.direction == Qt::RightToLeft ? option.rect.left() : option.rect.right() + 1)
-            && (option.state & QStyle::State_Selected))
-            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        // The whole cell of a selected row in the selection colour: the text is painted narrower
+        // (clear of the marks and a 2-pixel gap) and must leave no light stripe.
+        if (option.state & QStyle::State_Selected) {
+            const QPalette::ColorGroup group
+                = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        }
         if (option.direction == Qt::RightToLeft)
             opt.rect.setLeft(std::max(opt.rect.left(), textEnd + 2));
         else
