@@ -3,6 +3,12 @@
 // written with a type. On Linux it is the native settings file ~/.config/Orvex/Pardex.conf; on
 // Windows the registry key Software\Orvex\Pardex. Names are looked up without regard to case.
 // A value that is absent or cannot be read as the asked type yields the default.
+//
+// A store opened on a file works on a private copy of it and writes the file itself with
+// SafeFileWriter, so a failed write (a full disk, a read-only file, a target that is not a regular
+// file) leaves the file unchanged and is reported by Sync, and the file keeps its permissions and
+// owner. Values another program wrote to the file since it was read are kept: Sync writes this
+// store's own changes on top of the file as it is then.
 
 #include <QByteArray>
 #include <QDate>
@@ -22,7 +28,9 @@ public:
     // A store backed by a settings file in INI format (tests, portable installations).
     static std::unique_ptr<PreferenceStore> OpenFile(const QString& path);
 
+    // A store on settings the caller made; written the way QSettings writes.
     explicit PreferenceStore(std::unique_ptr<QSettings> settings);
+    // Writes pending changes, as QSettings does when it goes.
     ~PreferenceStore();
 
     bool Contains(const QString& name) const;
@@ -46,12 +54,19 @@ public:
     void WriteBinary(const QString& name, const QByteArray& stream);
 
     void Remove(const QString& name);
-    // Writes pending changes to permanent storage; false when that failed.
+    // Writes pending changes to permanent storage; false when that failed (SyncError says why).
     bool Sync();
+    // Why the last Sync failed; empty after a successful one.
+    const QString& SyncError() const { return m_syncError; }
 
     QString Location() const;
 
 private:
+    struct FileBacking;
+    PreferenceStore(std::unique_ptr<QSettings> settings, std::unique_ptr<FileBacking> file);
+    static std::unique_ptr<PreferenceStore> OpenBackedFile(const QString& path);
+    bool SyncFile();
+
     // The stored spelling of a name, found without regard to case; the name itself when absent.
     QString StoredName(const QString& name) const;
     QVariant Raw(const QString& name) const;
@@ -59,6 +74,8 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     QHash<QString, QString> m_names;  // case-folded name -> stored spelling
+    std::unique_ptr<FileBacking> m_file; // null for settings the caller made
+    QString m_syncError;
 };
 
 }  // namespace pardex

@@ -1,6 +1,7 @@
 #include "catalogue/TableSource.h"
 
 #include "catalogue/EmbeddedCatalogue.h"
+#include "platform/RegularFileReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,8 +90,13 @@ FolderTableSource::FolderTableSource(const QString& folder)
     QDir dir(m_folder);
     if (!dir.isReadable())
         Fail(QStringLiteral("catalogue folder \"%1\" cannot be read").arg(m_folder));
-    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+    // Special files and folders named like a table file are listed too, so that reading them
+    // says what they are instead of reporting a missing table.
+    const QFileInfoList files
+        = dir.entryInfoList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo& file : files) {
+        if (file.isDir() && !file.fileName().contains(u'.'))
+            continue;
         // The table name is everything before the first dot; table names hold no dots.
         const QString table = file.fileName().section(u'.', 0, 0);
         if (!table.isEmpty())
@@ -130,15 +136,10 @@ QByteArray FolderTableSource::ReadTable(QStringView name) const
         Fail(QStringLiteral("%1 holds more than one file for table \"%2\": %3")
                  .arg(Description(), name.toString(), fileNames.join(u", ")));
     }
-    QFile file(paths.first());
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("table \"%1\" cannot be read from \"%2\": %3")
-                 .arg(name, file.fileName(), file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("table \"%1\" cannot be read from \"%2\": %3")
-                 .arg(name, file.fileName(), file.errorString()));
-    return bytes;
+    const RegularFileContent content = ReadRegularFile(paths.first(), MaxTableFileSize);
+    if (!content.Ok())
+        Fail(QStringLiteral("table \"%1\" cannot be read from \"%2\": %3").arg(name, paths.first(), content.Error));
+    return content.Bytes;
 }
 
 // ---- choice and loading ----

@@ -53,6 +53,9 @@ private:
 // reported when the table is read.
 class FolderTableSource final : public TableSource {
 public:
+    // The largest table file read; a larger one (or an endless one, such as a device) is refused.
+    static constexpr qint64 MaxTableFileSize = 256 * 1024 * 1024;
+
     // Scans the folder; throws CatalogueError if it does not exist or cannot be listed.
     explicit FolderTableSource(const QString& folder);
 

@@ -5,6 +5,7 @@
 #include "app/SiteSettings.h"
 #include "cli/Command.h"
 #include "customerdata/FileEncryption.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/UserIdentity.h"
 
 #include <QFileInfo>
@@ -113,9 +114,14 @@ int RunEncrypt(const QStringList& args)
     }
 
     const QString file = positional[0];
-    if (!QFileInfo(file).isFile()) {
+    if (!QFileInfo::exists(file)) {
         ErrLine(QStringLiteral("pardex-cli encrypt: no such file \"%1\"").arg(file));
         return ExitNotFound;
+    }
+    if (const QString kind = SpecialFileKind(file); !kind.isEmpty()) {
+        ErrLine(QStringLiteral("pardex-cli encrypt: \"%1\" is %2, not a regular file; nothing was changed")
+                    .arg(file, kind));
+        return ExitBadInput;
     }
     EncryptResult result;
     try {

@@ -1,7 +1,7 @@
 #include "customerdata/EditableTextFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/RegularFileReader.h"
+#include "platform/SafeFileWriter.h"
 
 namespace pardex {
 
@@ -20,17 +20,10 @@ EditableTextFile EditableTextFile::FromText(QStringView text, TextFileEncoding e
 
 EditableTextFile EditableTextFile::Load(const QString& path, const AnsiCodePage& codePage)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, in.errorString()).toStdString());
-    if (in.size() > SectionedFile::MaxFileSize)
-        throw CustomerDataError(QStringLiteral("%1: the file is larger than %2 MB")
-                                    .arg(path)
-                                    .arg(SectionedFile::MaxFileSize >> 20)
-                                    .toStdString());
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, in.errorString()).toStdString());
+    const RegularFileContent content = ReadRegularFile(path, SectionedFile::MaxFileSize);
+    if (!content.Ok())
+        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, content.Error).toStdString());
+    const QByteArray& bytes = content.Bytes;
 
     const DecodedText decoded = DecodeTextFile(bytes, codePage);
     const auto again = EncodeTextFile(decoded.Text, decoded.Encoding, codePage);
@@ -65,11 +58,9 @@ void EditableTextFile::Save(const QString& path, const AnsiCodePage& codePage) c
         throw TextEncodingError(QStringLiteral("a line has a character that the code page %1 cannot hold")
                                     .arg(codePage.Name())
                                     .toStdString());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, out.errorString()).toStdString());
-    if (out.write(*bytes) != bytes->size() || !out.commit())
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, out.errorString()).toStdString());
+    QString error;
+    if (!WriteFileAtomically(path, *bytes, &error))
+        throw CustomerDataError(QStringLiteral("%1: %2").arg(path, error).toStdString());
 }
 
 } // namespace pardex

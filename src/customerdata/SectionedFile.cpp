@@ -1,6 +1,7 @@
 #include "customerdata/SectionedFile.h"
 
 #include "customerdata/ValueSyntax.h"
+#include "platform/RegularFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,15 +150,10 @@ SectionedFile SectionedFile::ParseText(QStringView text, const QString& filePath
 
 SectionedFile SectionedFile::Load(const QString& filePath, const AnsiCodePage& codePage)
 {
-    QFile f(filePath);
-    if (!f.open(QIODevice::ReadOnly))
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, f.errorString()).toStdString());
-    if (f.size() > MaxFileSize)
-        throw CustomerDataError(
-            QStringLiteral("%1: the file is larger than %2 MB").arg(filePath).arg(MaxFileSize >> 20).toStdString());
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, f.errorString()).toStdString());
+    const RegularFileContent content = ReadRegularFile(filePath, MaxFileSize);
+    if (!content.Ok())
+        throw CustomerDataError(QStringLiteral("%1: %2").arg(filePath, content.Error).toStdString());
+    const QByteArray& bytes = content.Bytes;
     return Parse(bytes, filePath, codePage);
 }
 

@@ -1,5 +1,6 @@
 #include "services/HttpClient.h"
 
+#include "platform/SafeFileWriter.h"
 #include "services/ServicesLog.h"
 #include "services/XmlDocument.h"
 
@@ -11,7 +12,6 @@
 #include <QEventLoop>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -112,7 +112,7 @@ public:
     }
     void SetBufferSize(long bytes) { curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, bytes); }
     // Streams the body into file instead of memory; only a status-200 body is written.
-    void SetTargetFile(QSaveFile* file) { m_file = file; }
+    void SetTargetFile(SafeFileWriter* file) { m_file = file; }
 
     // Applies the headers; called once before the transfer starts.
     void Prepare()
@@ -176,7 +176,7 @@ private:
             // Written in pieces of at most 1,024 bytes, whatever libcurl hands over.
             for (size_t done = 0; done < bytes;) {
                 const size_t piece = std::min<size_t>(1024, bytes - done);
-                if (self->m_file->write(data + done, qint64(piece)) != qint64(piece))
+                if (!self->m_file->Write(QByteArrayView(data + done, qsizetype(piece))))
                     return 0;
                 done += piece;
             }
@@ -200,7 +200,7 @@ private:
     QByteArray m_postBody;
     QByteArray m_body;
     QString m_statusText;
-    QSaveFile* m_file = nullptr;
+    SafeFileWriter* m_file = nullptr;
     bool m_tooLarge = false;
     char m_errors[CURL_ERROR_SIZE];
 };
@@ -330,9 +330,9 @@ bool DownloadToFile(const QString& url, const QString& targetPath, int pauseMs, 
 {
     bool written = false;
     {
-        QSaveFile file(targetPath);
+        SafeFileWriter file(targetPath);
         Transfer transfer(url, options);
-        if (transfer.Valid() && file.open(QIODevice::WriteOnly)) {
+        if (transfer.Valid() && file.Open()) {
             transfer.SetUserAgent(options.DownloadAgent);
             transfer.SetBufferSize(1024);
             transfer.SetTargetFile(&file);
@@ -340,9 +340,9 @@ bool DownloadToFile(const QString& url, const QString& targetPath, int pauseMs, 
             const CURLcode result = curl_easy_perform(transfer.Easy());
             const HttpReply reply = transfer.Finish(result, "GET");
             if (reply.Ok())
-                written = file.commit();
+                written = file.Commit();
             else
-                file.cancelWriting();
+                file.Discard();
         }
     }
     if (pauseMs > 0)
