@@ -4,6 +4,7 @@
 #include "app/SiteSettings.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace pardex {
 
@@ -122,6 +123,18 @@ ArchiveLoadReport CatalogueLoader::OpenArchives(Catalogue& catalogue) const
         // After a failed copy the stale copy, if any, is opened unchanged.
         if (report.PictureRefresh != PictureArchiveRefresh::NoCopy)
             catalogue.PictureArchive = OfflineArchive::Open(userCopy, m_options.ArchivePassword);
+        // A current copy that cannot be opened is damaged where the fingerprint does not look:
+        // copy the release's archive again.
+        if (!catalogue.PictureArchive && report.PictureRefresh == PictureArchiveRefresh::Current && !beside.isEmpty()
+            && QFile::remove(userCopy)) {
+            report.PictureRefresh = RefreshPictureArchive(beside, userCopy, m_options.ExpectedPictureFingerprint);
+            if (report.PictureRefresh == PictureArchiveRefresh::Copied)
+                catalogue.PictureArchive = OfflineArchive::Open(userCopy, m_options.ArchivePassword);
+        }
+        // A copy found damaged while in use is dropped and copied afresh at the next start; without
+        // the release's archive to copy from, its undamaged entries stay in use.
+        if (catalogue.PictureArchive && !beside.isEmpty())
+            catalogue.PictureArchive->SetDamagePolicy(OfflineArchive::DamagePolicy::DiscardFile);
         catalogue.LocalPicturesAvailable = catalogue.PictureArchive != nullptr;
     }
 
@@ -151,6 +164,49 @@ ArchiveLoadReport CatalogueLoader::OpenArchives(Catalogue& catalogue) const
     return report;
 }
 
+const QStringList& CatalogueLoader::ProductColumnTables()
+{
+    static const QStringList names {
+        "TYPE_", "PIC_", "SIG_", "SYM_", "SORTTYPE_", "HASACC_", "PACKINGUNIT_", "XYNO_", "BTN_"};
+    return names;
+}
+
+const QStringList& CatalogueLoader::TreeNodeTables()
+{
+    static const QStringList names {"TreeNode1", "TreeNode2", "TreeNode3", "TreeNode4", "TreeNode5"};
+    return names;
+}
+
+void CatalogueLoader::RequireLineCount(const CatalogueTable& table, qsizetype expected, const QString& reference) const
+{
+    if (table.Count() == expected)
+        return;
+    const QString where = table.Count() < expected ? QStringLiteral("it ends after line %1").arg(table.Count())
+                                                   : QStringLiteral("line %1 is one too many").arg(expected + 1);
+    throw CatalogueError(QStringLiteral("%1: table \"%2\" has %3 lines where %4 has %5 (%6); the tables must be "
+                                        "parallel, line by line")
+                             .arg(m_source.Description(), table.Name())
+                             .arg(table.Count())
+                             .arg(reference)
+                             .arg(expected)
+                             .arg(where)
+                             .toStdString());
+}
+
+void CatalogueLoader::CheckProductColumns(const Catalogue& catalogue) const
+{
+    if (!catalogue.HasTable(u"PARTNO_"))
+        return;
+    const qsizetype lines = catalogue.Table(u"PARTNO_").Count();
+    for (const QString& name : ProductColumnTables())
+        if (catalogue.HasTable(name))
+            RequireLineCount(catalogue.Table(name), lines, QStringLiteral("PARTNO_"));
+    // The tree-node columns have no header line.
+    for (const QString& name : TreeNodeTables())
+        if (catalogue.HasTable(name))
+            RequireLineCount(catalogue.Table(name), lines - 1, QStringLiteral("PARTNO_ without its header"));
+}
+
 void CatalogueLoader::LoadCatalogueTables(Catalogue& catalogue) const
 {
     for (const QString& name : Step2Tables()) {
@@ -164,6 +220,7 @@ void CatalogueLoader::LoadCatalogueTables(Catalogue& catalogue) const
         }
         catalogue.AddTable(std::move(table));
     }
+    CheckProductColumns(catalogue);
 }
 
 void CatalogueLoader::BuildXLengthInfos(Catalogue& catalogue) const
@@ -173,6 +230,8 @@ void CatalogueLoader::BuildXLengthInfos(Catalogue& catalogue) const
     const CatalogueTable max = Load(QStringLiteral("VALMAX"));
     const CatalogueTable min = Load(QStringLiteral("VALMIN"));
     const CatalogueTable partNo = Load(QStringLiteral("X_PARTNO"));
+    for (const CatalogueTable* table : {&unit, &max, &min})
+        RequireLineCount(*table, partNo.Count(), QStringLiteral("X_PARTNO"));
     catalogue.XLengthInfos.clear();
     catalogue.XLengthInfos.reserve(partNo.Count());
     for (qsizetype i = 0; i < partNo.Count(); ++i)

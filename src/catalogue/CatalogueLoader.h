@@ -48,6 +48,9 @@ struct ArchiveLoadReport {
 //   and LBStartIDCode, then the X-length list from UNITID, VALMAX, VALMIN and X_PARTNO.
 // After step 2 the caller reads the customer data files and builds the product model and the
 // tree. A missing table raises CatalogueError and ends the step; archive problems never do.
+// Step 2 also checks that the parallel tables are parallel: every product column (and the
+// tree-node columns, which lack the header) has as many lines as PARTNO_, and the X-length
+// tables as many as X_PARTNO; otherwise a CatalogueError names the table and where it differs.
 class CatalogueLoader {
 public:
     CatalogueLoader(const TableSource& source, CatalogueLoadOptions options);
@@ -55,6 +58,10 @@ public:
     static const QStringList& PartNumberTables(); // PARTNO_, PARTNO_EU, PARTNO_US
     static const QStringList& Step2Tables(); // HASACC_ ... OUTDATEDPRODUCTS
     static const QStringList& XLengthTables(); // UNITID, VALMAX, VALMIN, X_PARTNO
+    // The product columns loaded in step 2 that are parallel to PARTNO_ (TYPE_ ... BTN_), and
+    // TreeNode1 ... TreeNode5, parallel to it without its header.
+    static const QStringList& ProductColumnTables();
+    static const QStringList& TreeNodeTables();
     // Every table of the catalogue, in load order.
     static QStringList AllTables();
     // The values appended to the membership tables right after loading.
@@ -75,6 +82,8 @@ public:
 
 private:
     CatalogueTable Load(const QString& name) const;
+    void CheckProductColumns(const Catalogue& catalogue) const;
+    void RequireLineCount(const CatalogueTable& table, qsizetype expected, const QString& reference) const;
 
     const TableSource& m_source;
     CatalogueLoadOptions m_options;

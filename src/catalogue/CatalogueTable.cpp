@@ -106,6 +106,22 @@ QString DecodeUtf8Line(QByteArrayView line)
     return any < 0x80 ? QString::fromLatin1(line) : QString::fromUtf8(line);
 }
 
+// A NUL character is never part of a value: a table holding one was written in another encoding
+// than it declares (UTF-16 without its byte-order mark reads as text with a NUL after each
+// character). Refused with the first line that holds one, counted from 1 as editors do.
+CatalogueTable RejectNul(CatalogueTable table)
+{
+    const QStringList& lines = table.Lines();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(QChar(0)))
+            throw CatalogueError(QStringLiteral("table \"%1\", line %2: holds a NUL character; the table is not "
+                                                "UTF-8, UTF-16 with byte-order mark or ANSI text")
+                                     .arg(table.Name())
+                                     .arg(i + 1)
+                                     .toStdString());
+    return table;
+}
+
 bool IsWindows1252(const QByteArray& codec)
 {
     const QByteArray name = codec.toLower();
@@ -116,20 +132,23 @@ bool IsWindows1252(const QByteArray& codec)
 CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        return CatalogueTable(name, SplitByteLines(QByteArrayView(bytes).sliced(3), DecodeUtf8Line),
-                              TableEncoding::Utf8Bom);
+        CatalogueTable table(
+            name, SplitByteLines(QByteArrayView(bytes).sliced(3), DecodeUtf8Line), TableEncoding::Utf8Bom);
+        return bytes.contains('\0') ? RejectNul(std::move(table)) : table;
     }
     if (bytes.startsWith("\xFF\xFE")) {
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
         const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
-        return CatalogueTable(name, SplitTableLines(text), TableEncoding::Utf16LeBom);
+        CatalogueTable table(name, SplitTableLines(text), TableEncoding::Utf16LeBom);
+        return text.contains(QChar(0)) ? RejectNul(std::move(table)) : table;
     }
     QStringDecoder decoder(ansiCodec.constData());
     if (!decoder.isValid() && !IsWindows1252(ansiCodec))
         throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
                                  .arg(name, QString::fromLatin1(ansiCodec))
                                  .toStdString());
-    return CatalogueTable(name, SplitTableLines(DecodeAnsi(bytes, ansiCodec)), TableEncoding::Ansi);
+    CatalogueTable table(name, SplitTableLines(DecodeAnsi(bytes, ansiCodec)), TableEncoding::Ansi);
+    return bytes.contains('\0') ? RejectNul(std::move(table)) : table;
 }
 
 const QString& CatalogueTable::Line(qsizetype i) const
