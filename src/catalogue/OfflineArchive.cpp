@@ -1,9 +1,10 @@
 #include "catalogue/OfflineArchive.h"
 
+#include "platform/SafeFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -87,6 +88,8 @@ bool OfflineArchive::Contains(const QString& entryName) const
 
 std::optional<QByteArray> OfflineArchive::Read(const QString& entryName) const
 {
+    if (m_damaged && m_damagePolicy == DamagePolicy::DiscardFile)
+        return std::nullopt;
     const std::int64_t index = Locate(entryName);
     if (index < 0)
         return std::nullopt;
@@ -104,10 +107,12 @@ std::optional<QByteArray> OfflineArchive::ReadIndex(std::uint64_t index) const
     QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
     qsizetype done = 0;
     bool ok = true;
+    bool damaged = false;
     while (done < bytes.size()) {
         const zip_int64_t n = zip_fread(file, bytes.data() + done, zip_uint64_t(bytes.size() - done));
         if (n <= 0) {
             ok = false; // an error (wrong password, zlib, CRC) or an entry shorter than declared
+            damaged = n == 0;
             break;
         }
         done += qsizetype(n);
@@ -117,10 +122,34 @@ std::optional<QByteArray> OfflineArchive::ReadIndex(std::uint64_t index) const
         char extra = 0;
         ok = zip_fread(file, &extra, 1) == 0;
     }
+    if (!ok && !damaged) {
+        switch (zip_error_code_zip(zip_file_get_error(file))) {
+        case ZIP_ER_CRC:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_COMPRESSED_DATA:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_EOF:
+            damaged = true;
+            break;
+        default:
+            break;
+        }
+    }
     zip_fclose(file);
+    if (damaged)
+        MarkDamaged();
     if (!ok)
         return std::nullopt;
     return bytes;
+}
+
+void OfflineArchive::MarkDamaged() const
+{
+    if (m_damaged)
+        return;
+    m_damaged = true;
+    if (m_damagePolicy == DamagePolicy::DiscardFile)
+        QFile::remove(m_path);
 }
 
 // ---- fingerprint ----
@@ -174,24 +203,20 @@ bool CopyThroughTemporaryFile(const QString& source, const QString& target)
         return false;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    SafeFileWriter out(target);
+    if (!out.Open())
         return false;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0) {
-            out.cancelWriting();
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             break;
-        if (out.write(buffer.constData(), n) != n) {
-            out.cancelWriting();
+        if (!out.Write(QByteArrayView(buffer.constData(), n)))
             return false;
-        }
     }
-    return out.commit();
+    return out.Commit();
 }
 }  // namespace
 

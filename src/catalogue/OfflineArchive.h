@@ -35,6 +35,15 @@ public:
     // completely with a matching checksum.
     std::optional<QByteArray> Read(const QString& entryName) const;
 
+    // What a damaged entry (checksum mismatch, broken compressed data, an entry cut short) does
+    // to the archive: nothing beyond that entry (an archive that belongs to the release), or,
+    // for a copy the program made and can make again, the archive is no longer read and its
+    // file is removed, so that the next start copies it afresh.
+    enum class DamagePolicy { KeepReading, DiscardFile };
+    void SetDamagePolicy(DamagePolicy policy) { m_damagePolicy = policy; }
+    // Whether a read found damaged data.
+    bool Damaged() const { return m_damaged; }
+
     // Entries larger than this are never read into memory (a damaged directory may claim any size).
     static constexpr std::uint64_t MaxEntrySize = 512u * 1024u * 1024u;
 
@@ -42,9 +51,12 @@ private:
     OfflineArchive(zip* archive, QString path);
     std::int64_t Locate(const QString& entryName) const;
     std::optional<QByteArray> ReadIndex(std::uint64_t index) const;
+    void MarkDamaged() const;
 
     zip* m_zip = nullptr;
     QString m_path;
+    DamagePolicy m_damagePolicy = DamagePolicy::KeepReading;
+    mutable bool m_damaged = false;
 };
 
 // The fingerprint by which the program recognises its picture archive: h starts at 5381 and for

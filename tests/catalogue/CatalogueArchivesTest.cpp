@@ -227,5 +227,79 @@ TEST_F(CatalogueArchivesTest, DataSheetAndDocumentArchives)
     EXPECT_TRUE(catalogue.HasTable(u"TYPE_"));
 }
 
+TEST_F(CatalogueArchivesTest, CopyDamagedInTheMiddleIsDroppedAndCopiedAgain)
+{
+    // Over 64 KiB, so that the fingerprint (of the last 64 KiB) does not see damage near the start.
+    const QByteArray photo = NoiseBytes(200000, 7);
+    const QByteArray drawing = NoiseBytes(900, 8);
+    const struct {
+        const char* damaged;
+        ZipEntries entries;
+    } cases[] = {
+        // Found while the program reads the picture.
+        {"pic/0123.jpg", {{"pic/0123.jpg", photo}, {"SI1/0123.png", drawing}}},
+        // The smallest entry, read at once to prove the password.
+        {"SI1/0123.png", {{"SI1/0123.png", drawing}, {"pic/0123.jpg", photo}}},
+    };
+    for (const auto& c : cases) {
+        QDir(m_user).removeRecursively();
+        const QString beside = ProgramFile("202302.PIC");
+        ASSERT_TRUE(MakeZip(beside, Password, c.entries));
+        const std::uint32_t release = ArchiveFingerprint(beside);
+        {
+            Catalogue catalogue;
+            ASSERT_EQ(Open(catalogue, release).PictureRefresh, PictureArchiveRefresh::Copied);
+        }
+        // Damage the copy inside the entry's data.
+        QByteArray copy = ReadAll(UserFile("202302.PIC"));
+        const qsizetype at = copy.indexOf(QByteArray(c.damaged)) + qsizetype(qstrlen(c.damaged)) + 100;
+        for (qsizetype i = at; i < at + 8; ++i)
+            copy[i] = char(~copy[i]);
+        ASSERT_TRUE(WriteAll(UserFile("202302.PIC"), copy));
+        ASSERT_EQ(ArchiveFingerprint(UserFile("202302.PIC")), release) << c.damaged;
+
+        {
+            Catalogue catalogue;
+            Open(catalogue, release);
+            ASSERT_TRUE(catalogue.PictureArchive) << c.damaged;
+            if (QLatin1String(c.damaged) == QLatin1String("pic/0123.jpg")) {
+                // The damage shows when the picture is read: the copy is no longer used at all.
+                EXPECT_EQ(catalogue.PictureArchive->Read("pic/0123.jpg"), std::nullopt);
+                EXPECT_TRUE(catalogue.PictureArchive->Damaged());
+                EXPECT_EQ(catalogue.PictureArchive->Read("SI1/0123.png"), std::nullopt);
+                EXPECT_FALSE(QFileInfo::exists(UserFile("202302.PIC")));
+            } else {
+                // The copy could not be opened: it was copied again at once.
+                EXPECT_EQ(catalogue.PictureArchive->Read("pic/0123.jpg"), photo);
+            }
+        }
+        // The next start copies the release's archive again and uses it.
+        Catalogue catalogue;
+        Open(catalogue, release);
+        ASSERT_TRUE(catalogue.PictureArchive) << c.damaged;
+        EXPECT_EQ(catalogue.PictureArchive->Read("pic/0123.jpg"), photo) << c.damaged;
+        EXPECT_EQ(catalogue.PictureArchive->Read("SI1/0123.png"), drawing) << c.damaged;
+        EXPECT_EQ(ReadAll(UserFile("202302.PIC")), ReadAll(beside)) << c.damaged;
+    }
+}
+
+TEST_F(CatalogueArchivesTest, DamagedEntryOfTheReleaseArchiveLeavesTheOthersReadable)
+{
+    const QByteArray photo = NoiseBytes(200000, 7);
+    const QString dataSheets = ProgramFile("202302.DAT");
+    ASSERT_TRUE(MakeZip(dataSheets, Password, {{"10000.pdf", photo}, {"9997.pdf", NoiseBytes(900, 8)}}));
+    QByteArray bytes = ReadAll(dataSheets);
+    const qsizetype at = bytes.indexOf("10000.pdf") + 9 + 100;
+    for (qsizetype i = at; i < at + 8; ++i)
+        bytes[i] = char(~bytes[i]);
+    ASSERT_TRUE(WriteAll(dataSheets, bytes));
+    Catalogue catalogue;
+    Open(catalogue, ReleasePictureArchiveFingerprint);
+    ASSERT_TRUE(catalogue.DataSheetArchive);
+    EXPECT_EQ(catalogue.DataSheetArchive->Read("10000.pdf"), std::nullopt);
+    EXPECT_EQ(catalogue.DataSheetArchive->Read("9997.pdf"), NoiseBytes(900, 8));
+    EXPECT_TRUE(QFileInfo::exists(dataSheets));
+}
+
 }  // namespace
 }  // namespace pardex::test
