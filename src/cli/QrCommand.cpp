@@ -3,10 +3,12 @@
 #include "cli/Command.h"
 #include "qr/QRBarcode.h"
 
+#include "platform/SafeFileWriter.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace pardex::cli {
 namespace {
@@ -33,11 +35,20 @@ std::optional<int> RangedValue(const QCommandLineParser& parser, const RangedOpt
     return value;
 }
 
-// The image format for a file name: its suffix when Qt can write that format, else PNG.
+// The picture format a file name asks for: its suffix, lower case; PNG for a name without one.
 QByteArray FormatFor(const QString& fileName)
 {
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArrayLiteral("png");
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.isEmpty() ? QByteArrayLiteral("png") : suffix.toLower().toLatin1();
+}
+
+// The formats pictures can be written in, for the message that refuses another one.
+QString WritableFormats()
+{
+    QStringList names;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats())
+        names << QLatin1String(format);
+    return names.join(u", ");
 }
 
 int RunQr(const QStringList& args)
@@ -48,8 +59,10 @@ int RunQr(const QStringList& args)
                        "Prints the version the symbol uses. Exit code 2 when the text is empty or too long for\n"
                        "version 40 (1,273 bytes), or an option is wrong."));
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("The text to encode."));
-    const QCommandLineOption output(
-        QStringList {"o", "output"}, QStringLiteral("Picture file to write (PNG)."), QStringLiteral("FILE"));
+    const QCommandLineOption output(QStringList {"o", "output"},
+        QStringLiteral(
+            "Picture file to write; its extension names the format (.png, .bmp, .jpg, ...), PNG without one."),
+        QStringLiteral("FILE"));
     const QCommandLineOption zoom(
         QStringLiteral("zoom"), QStringLiteral("Pixels per module, 1..100 (default 2)."), QStringLiteral("N"));
     const QCommandLineOption quietZone(QStringLiteral("quiet-zone"),
@@ -104,16 +117,35 @@ int RunQr(const QStringList& args)
         return ExitBadInput;
     }
 
-    const QImage picture = barcode.Picture();
     const QString fileName = parser.value(output);
-    QSaveFile file(fileName);
-    QImageWriter writer(&file, FormatFor(fileName));
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
-        ErrLine(QStringLiteral("pardex-cli qr: cannot write \"%1\": %2")
-                    .arg(fileName,
-                        picture.isNull()                                   ? QStringLiteral("the picture is too large")
-                            : writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                           : file.errorString()));
+    const QByteArray format = FormatFor(fileName);
+    if (!QImageWriter::supportedImageFormats().contains(format)) {
+        ErrLine(QStringLiteral("pardex-cli qr: cannot write \"%1\": the picture format \"%2\" is not supported; "
+                               "use one of %3")
+                    .arg(fileName, QString::fromLatin1(format), WritableFormats()));
+        return ExitBadInput;
+    }
+    const qint64 side = qr::PictureSide(barcode.Symbol().Size(), barcode.QuietZone(), barcode.Zoom());
+    if (side > qr::MaxPictureSide) {
+        ErrLine(QStringLiteral("pardex-cli qr: the picture would be %1 pixels a side; at most %2 are allowed "
+                               "(lower --zoom or --quiet-zone)")
+                    .arg(side)
+                    .arg(qr::MaxPictureSide));
+        return ExitBadInput;
+    }
+
+    const QImage picture = barcode.Picture();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    QString error;
+    if (picture.isNull())
+        error = QStringLiteral("the picture cannot be drawn");
+    else if (!writer.write(picture))
+        error = writer.errorString();
+    if (!error.isEmpty() || !WriteFileAtomically(fileName, encoded, &error)) {
+        ErrLine(QStringLiteral("pardex-cli qr: cannot write \"%1\": %2").arg(fileName, error));
         return ExitBadInput;
     }
 

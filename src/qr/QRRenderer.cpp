@@ -27,6 +27,8 @@ QImage RenderSquare(const QRMatrix& modules, const RenderOptions& options)
         return {};
     const int zoom = options.zoom;
     const int side = PictureModules(modules, options) * zoom;
+    if (side > MaxPictureSide)
+        return {};
     QImage picture(side, side, QImage::Format_RGB32);
     if (picture.isNull())
         return {};
@@ -55,6 +57,8 @@ QImage RenderDots(const QRMatrix& modules, const RenderOptions& options)
     if (modules.IsEmpty())
         return {};
     const int cells = PictureModules(modules, options);
+    if (cells * options.zoom > MaxPictureSide)
+        return {};
     // Exactly ten pixels per module, so that the smooth scaling keeps every cell on the module grid
     // of the picture; a grid only one pixel larger drifts off it, and readers fail on large symbols.
     const int side = DotCellPixels * cells;
@@ -113,30 +117,39 @@ void ApplyBlur(QImage& picture, int passes)
     if (picture.format() != QImage::Format_RGB32)
         picture = picture.convertToFormat(QImage::Format_RGB32);
 
-    // Horizontal sums of three pixels per channel for every row, then vertical sums of three of
-    // those: the 3 x 3 sum of each inner pixel without re-adding nine pixels.
-    std::vector<int> sums(size_t(w) * size_t(h) * 3);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            int* out = sums.data() + size_t(y) * size_t(w) * 3;
-            for (int x = 1; x + 1 < w; ++x) {
-                const QRgb a = row[x - 1], b = row[x], c = row[x + 1];
-                out[3 * x] = qRed(a) + qRed(b) + qRed(c);
-                out[3 * x + 1] = qGreen(a) + qGreen(b) + qGreen(c);
-                out[3 * x + 2] = qBlue(a) + qBlue(b) + qBlue(c);
-            }
+    // Horizontal sums of three pixels per channel, kept for three rows only: the row above, the
+    // row itself and the row below. A row's sums are taken before the row above it is written,
+    // so every pixel reads the picture as it was before the pass; the extra memory is three rows
+    // whatever the height.
+    const size_t rowInts = size_t(w) * 3;
+    std::vector<int> sums(rowInts * 3);
+    auto horizontal = [&](int y, int* out) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 1; x + 1 < w; ++x) {
+            const QRgb a = row[x - 1], b = row[x], c = row[x + 1];
+            out[3 * x] = qRed(a) + qRed(b) + qRed(c);
+            out[3 * x + 1] = qGreen(a) + qGreen(b) + qGreen(c);
+            out[3 * x + 2] = qBlue(a) + qBlue(b) + qBlue(c);
         }
+    };
+    for (int pass = 0; pass < passes; ++pass) {
+        int* above = sums.data();
+        int* here = above + rowInts;
+        int* below = here + rowInts;
+        horizontal(0, above);
+        horizontal(1, here);
         for (int y = 1; y + 1 < h; ++y) {
+            horizontal(y + 1, below);
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            const int* above = sums.data() + size_t(y - 1) * size_t(w) * 3;
-            const int* here = above + size_t(w) * 3;
-            const int* below = here + size_t(w) * 3;
             for (int x = 1; x + 1 < w; ++x) {
                 const int i = 3 * x;
                 row[x] = qRgb((above[i] + here[i] + below[i]) / 9, (above[i + 1] + here[i + 1] + below[i + 1]) / 9,
                     (above[i + 2] + here[i + 2] + below[i + 2]) / 9);
             }
+            int* const written = above;
+            above = here;
+            here = below;
+            below = written;
         }
     }
 }

@@ -9,6 +9,16 @@
 
 namespace pardex::qr {
 
+// The largest picture drawn, in pixels a side before the border: version 40 at zoom 41 with the
+// widest quiet zone. Larger settings give no picture (a side of 8,192 pixels already takes 256 MB).
+constexpr int MaxPictureSide = 8192;
+
+// The side in pixels of the picture of a symbol of `modules` modules a side, before the border.
+constexpr qint64 PictureSide(int modules, int quietZone, int zoom)
+{
+    return qint64(modules + 2 * quietZone) * zoom;
+}
+
 struct RenderOptions {
     int quietZone = 4; // light modules on each side
     int zoom = 2; // pixels per module
@@ -23,7 +33,7 @@ struct RenderOptions {
 
 // Each dark module one square of zoom x zoom pixels in color1 on color0, with the quiet zone
 // around; then blur, overlay and border as in FinishPicture. (modules + 2 * quietZone) * zoom
-// pixels per side before the border.
+// pixels per side before the border; a null picture when that is more than MaxPictureSide.
 QImage RenderSquare(const QRMatrix& modules, const RenderOptions& options);
 
 // Each dark module a filled dot in its cell, drawn ten pixels per module and scaled down smoothly

@@ -111,6 +111,53 @@ TEST(QRRenderer, BlurTakesTheIntegerMeanOfInnerPixels)
     EXPECT_EQ(tiny, tinyBefore);
 }
 
+// Every inner pixel of a noisy picture, pass after pass, against the 3 x 3 mean taken from a copy
+// of the picture before the pass: the blur keeps only three rows of sums, and a row it has
+// already written must never feed the row below.
+TEST(QRRenderer, BlurMatchesTheMeanOfThePictureBeforeEachPass)
+{
+    QImage picture(23, 17, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            picture.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 0xFF, int(seed >> 8) & 0xFF));
+        }
+    QImage expected = picture;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QImage before = expected;
+        for (int y = 1; y + 1 < before.height(); ++y)
+            for (int x = 1; x + 1 < before.width(); ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QRgb p = before.pixel(x + dx, y + dy);
+                        r += qRed(p);
+                        g += qGreen(p);
+                        b += qBlue(p);
+                    }
+                expected.setPixel(x, y, qRgb(r / 9, g / 9, b / 9));
+            }
+    }
+    ApplyBlur(picture, 3);
+    EXPECT_EQ(picture, expected);
+}
+
+TEST(QRRenderer, PicturesLargerThanTheLimitAreNotDrawn)
+{
+    // Version 40 with the widest quiet zone: 197 modules a side; zoom 42 makes 8,274 pixels.
+    const QRMatrix largest(177);
+    RenderOptions options;
+    options.quietZone = 10;
+    options.zoom = 42;
+    options.blur = 10;
+    EXPECT_TRUE(RenderSquare(largest, options).isNull());
+    EXPECT_TRUE(RenderDots(largest, options).isNull());
+    options.zoom = 10;
+    options.blur = 0;
+    EXPECT_EQ(RenderSquare(largest, options).width(), 1970);
+}
+
 TEST(QRRenderer, OverlayCentredWithFrame)
 {
     QImage picture(21, 20, QImage::Format_RGB32);
