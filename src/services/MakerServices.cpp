@@ -34,7 +34,13 @@ OrderCodeReply OrderCodeReply::FromText(const QString& text)
     reply.Variant = CutValue(text, QLatin1String("Variant>"));
     reply.Part1 = CutValue(text, QLatin1String("Part1>"));
     reply.Part2 = CutValue(text, QLatin1String("Part2>"));
+    reply.HasPart2 = text.contains(QLatin1String("Part2>"));
     return reply;
+}
+
+bool OrderCodeReply::Complete() const
+{
+    return (!Optimal.isEmpty() || !Variant.isEmpty()) && !Part1.isEmpty() && HasPart2;
 }
 
 QString ProductKeyUrl(const QString& siteBase, const QString& key)
@@ -139,15 +145,17 @@ OrderCodeOutcome ResolveOrderCode(
             outcome.Failed = true;
             return false;
         }
-        outcome.Part1 = reply->Part1;
-        outcome.Part2 = reply->Part2;
         return true;
     };
     const auto tryReply = [&](const OrderCodeReply& reply) {
-        if (reply.IsError)
+        if (reply.IsError || !reply.Complete())
             return;
         outcome.Found = (!reply.Optimal.isEmpty() && tryPartNo(reply.Optimal))
             || (!reply.Variant.isEmpty() && tryPartNo(reply.Variant));
+        if (outcome.Found) {
+            outcome.Part1 = reply.Part1;
+            outcome.Part2 = reply.Part2;
+        }
     };
 
     std::optional<OrderCodeReply> reply;

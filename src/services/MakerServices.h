@@ -32,8 +32,13 @@ struct OrderCodeReply {
     QString Variant; // "Variant>" .. "</"
     QString Part1; // "Part1>" .. "</": the normalised first part of the ID code
     QString Part2; // "Part2>" .. "</"
+    bool HasPart2 = false; // the reply has a "Part2>" at all (an empty second part is a value)
 
     static OrderCodeReply FromText(const QString& text);
+    // Whether the reply carries everything a found product needs: a part number to try (Optimal
+    // or Variant) and the normalised ID code that replaces the typed one (a non-empty Part1 and a
+    // Part2, which may be empty). An incomplete reply is not used, so it cannot blank the input.
+    bool Complete() const;
 };
 
 class MakerServices {
@@ -99,13 +104,15 @@ struct OrderCodeOutcome {
     bool Found = false; // tryPartNo accepted a part number
     bool Failed = false; // a request failed; the search ends there
     int Requests = 0; // requests made
-    QString Part1; // Part1 of the last reply
-    QString Part2; // Part2 of the last reply
+    QString Part1; // Part1 of the reply whose part number was found
+    QString Part2; // Part2 of that reply
 };
 
 // Asks the order-code service for the part number of a configured product and offers each number
 // it returns to tryPartNo (which trims leading zeros and searches the product list; true when a
 // row was found):
+// Only a complete reply (OrderCodeReply::Complete) is tried; an incomplete one counts as one
+// without a product.
 // 1. request (id1, id2); without "ERROR" in the reply try Optimal, then Variant;
 // 2. with "ERROR": when id1 contains ".", every "." becomes ","; otherwise, when the search text
 //    contains ",", every "," of id1 becomes "."; if one of these applied, request again with the

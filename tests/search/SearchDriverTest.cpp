@@ -296,6 +296,51 @@ TEST_F(SearchDriverTest, IdCodeSentOnlyWhenAllowed)
     EXPECT_EQ(inputs.Edit_X, "120"); // from the first part
 }
 
+TEST_F(SearchDriverTest, IncompleteOrderCodeReplyKeepsTheTypedIdCode)
+{
+    // Each reply names a product of the list, but lacks a field the inputs would be filled from.
+    const QString cases[] = {
+        "<Envelope><Materials><Optimal>000197330</Optimal></Materials></Envelope>",
+        "<Optimal>000197330</Optimal><Part2>XY</Part2>",
+        "<Optimal>000197330</Optimal><Part1></Part1><Part2>XY</Part2>",
+        "<Optimal>000197330</Optimal><Part1>AB-32-120</Part1>",
+        "<Part1>AB-32-120</Part1><Part2>XY</Part2>",
+    };
+    for (const QString& reply : cases) {
+        services.orderCodes.insert("AB-32-120|XY", reply);
+        list.SetFocusedRow(NoRow);
+        inputs.EditID1 = "AB-32-120";
+        inputs.EditID2 = "XY";
+        EXPECT_FALSE(driver.SearchIdCode("AB-32-120|XY")) << reply.toStdString();
+        EXPECT_EQ(inputs.EditID1, "AB-32-120") << reply.toStdString();
+        EXPECT_EQ(inputs.EditID2, "XY") << reply.toStdString();
+        EXPECT_EQ(FocusedPartNo(), "") << reply.toStdString();
+    }
+    // Complete, with an empty second part, it is used.
+    services.orderCodes.insert("AB-32-120|XY", OrderCodeReplyText("000197330", "", "AB-32-120", ""));
+    EXPECT_TRUE(driver.SearchIdCode("AB-32-120|XY"));
+    EXPECT_EQ(FocusedPartNo(), "197330");
+    EXPECT_EQ(inputs.EditID2, "");
+}
+
+TEST_F(SearchDriverTest, SearchBoxesHoldAtMostTheirLimit)
+{
+    // A type code that matches while typing, then characters far beyond what a box holds.
+    const QString typed = "KVRA-32" + QString(3 * MaxSearchInputLength, u'Z');
+    Type(typed);
+    EXPECT_EQ(inputs.EditID1, typed.left(MaxSearchInputLength));
+    // A pasted text beyond the limit is cut the same way at the next key.
+    inputs.EditID1 = QString(100000, u'A');
+    inputs.EditID2 = QString(100000, u'B');
+    driver.EditKeyUp(InputKey::Other);
+    EXPECT_EQ(inputs.EditID1.size(), MaxSearchInputLength);
+    EXPECT_EQ(inputs.EditID2.size(), MaxSearchInputLength);
+    // A text longer than any box names no product, exact or not.
+    Focus("163489");
+    EXPECT_FALSE(search.FindInProductList("163489" + QString(1000000, u' '), true, false));
+    EXPECT_FALSE(search.FindInProductList("KVRA" + QString(1000000, u'-'), false, false));
+}
+
 TEST_F(SearchDriverTest, SearchIdCodeRetriesWithOtherDecimalSeparator)
 {
     services.orderCodes.insert("AB-1.5|XY", OrderCodeReplyText("", "197330", "AB-1.5", "XY"));
