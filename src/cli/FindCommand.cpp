@@ -113,8 +113,13 @@ int RunFind(const QStringList& args)
         inputs.EditID1 = text;
         search.FindInProductList(text, true, false);
     } else {
-        // The search box takes upper-case input.
-        for (const QChar c : text.toUpper()) {
+        // The search box takes upper-case input, and no more than it holds.
+        if (text.size() > MaxSearchInputLength)
+            ErrLine(
+                QStringLiteral("pardex-cli find: the search box holds %1 characters; the remaining %2 are not typed")
+                    .arg(MaxSearchInputLength)
+                    .arg(text.size() - MaxSearchInputLength));
+        for (const QChar c : text.left(MaxSearchInputLength).toUpper()) {
             inputs.EditID1 += c;
             driver.EditKeyUp(InputKey::Other);
         }

@@ -104,8 +104,9 @@ void ProductSearch::ReleaseFiltersAndShowAll()
 
 bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustomerNumberBox)
 {
-    // text is a copy: the search may write the input box it came from.
-    if (text.isEmpty())
+    // text is a copy: the search may write the input box it came from. A text longer than a search
+    // box holds names no product (two box texts joined by " | " are the longest texts searched).
+    if (text.isEmpty() || text.size() > 2 * MaxSearchInputLength + 3)
         return false;
     if (!exact)
         ReleaseFiltersAndShowAll();

@@ -64,6 +64,9 @@ void SearchDriver::SetEvents(SearchDriverEvents* events)
 void SearchDriver::EditKeyUp(InputKey key)
 {
     SearchInputs& in = Inputs();
+    // A box holds at most MaxSearchInputLength characters (what a paste brought beyond is cut).
+    in.EditID1.truncate(MaxSearchInputLength);
+    in.EditID2.truncate(MaxSearchInputLength);
     switch (key) {
     case InputKey::Control:
         m_events->ClipboardOwnChange();
@@ -152,6 +155,8 @@ void SearchDriver::EditXKeyUp()
 void SearchDriver::LiveSearch(bool hideAppButton)
 {
     SearchInputs& in = Inputs();
+    in.EditID1.truncate(MaxSearchInputLength);
+    in.EditID2.truncate(MaxSearchInputLength);
     const QString t = in.EditID1;
     // A look-up still running answers an older input: its result will be dropped.
     ++m_searchGeneration;

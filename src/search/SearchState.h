@@ -19,6 +19,11 @@ struct AppButtonState {
 };
 
 // The search input below the detail area.
+// The most characters a search box (EditID1, EditID2) holds: the bound the clipboard monitor sets
+// for a copied text. No part number, type code or ID code comes near it; the window's boxes take
+// no more, and the searches never look at more, so a huge input costs no more than this.
+inline constexpr qsizetype MaxSearchInputLength = 398;
+
 struct SearchInputs {
     QString EditID1; // type code, part number or first line of a two-part ID code
     QString EditID2; // second line of a two-part ID code
