@@ -119,7 +119,8 @@ bool SafeFileWriter::Open()
     // A new name beside the target, so the final rename stays on one file system. Created with
     // 0666 so that a new file gets the umask's permissions; a replaced file gets its own below.
     const std::string folder = FolderOf(m_target);
-    const std::string base = "." + BaseNameOf(m_target);
+    std::string base(1, '.');
+    base += BaseNameOf(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = folder + "/" + base + "."
             + QString::number(QRandomGenerator::global()->generate(), 36).toStdString() + ".tmp";

@@ -202,8 +202,9 @@ TEST(FileWriting, AReplacedFileKeepsItsModeAndOwner)
         const QByteArray native = QFile::encodeName(path);
         ASSERT_EQ(::chmod(native.constData(), 0640), 0);
         const bool root = ::geteuid() == 0;
-        if (root)
+        if (root) {
             ASSERT_EQ(::chown(native.constData(), 4321, 4322), 0);
+        }
         const ProgramResult r = Cli(w.args(path));
         ASSERT_EQ(r.exitCode, 0) << w.name << ": " << r.err.toStdString();
         EXPECT_NE(Read(path), original) << w.name;

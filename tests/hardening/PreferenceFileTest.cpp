@@ -39,8 +39,9 @@ TEST(PreferenceFile, AReplacedFileKeepsModeAndOwnerAndNoTemporaryFiles)
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::chmod(native.constData(), 0600), 0);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(native.constData(), 3001, 3002), 0);
+    }
     {
         auto store = PreferenceStore::OpenFile(path);
         EXPECT_EQ(store->ReadPreference("WindowWidth", 0), 800);

@@ -102,8 +102,9 @@ TEST(SafeFileWriter, KeepsModeAndOwnerOfAReplacedFile)
     Put(path, "old");
     ASSERT_EQ(::chmod(Native(path).constData(), 0604), 0);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(Native(path).constData(), 2001, 2002), 0);
+    }
     QString error;
     ASSERT_TRUE(WriteFileAtomically(path, "new", &error)) << error.toStdString();
     struct stat st { };
