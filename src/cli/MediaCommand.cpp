@@ -18,11 +18,11 @@
 #include "cli/SiteOption.h"
 #include "detail/MediaFetcher.h"
 #include "detail/ProductMedia.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pardex::cli {
 namespace {
@@ -151,9 +151,9 @@ int RunMedia(const QStringList& args)
                     .arg(MediaKindName(*mediaKind), row->PartNo));
         return ExitNotFound;
     }
-    QSaveFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly) || file.write(result.Bytes) != result.Bytes.size() || !file.commit()) {
-        ErrLine(QStringLiteral("pardex-cli media: cannot write %1").arg(parser.value(output)));
+    QString error;
+    if (!WriteFileAtomically(parser.value(output), result.Bytes, &error)) {
+        ErrLine(QStringLiteral("pardex-cli media: cannot write %1: %2").arg(parser.value(output), error));
         return ExitBadInput;
     }
     OutLine(MediaSourceName(result.Source));

@@ -20,12 +20,12 @@
 #include "partslist/PartsListStream.h"
 #include "search/ProductSearch.h"
 #include "search/TextOps.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace pardex::cli {
 namespace {
@@ -51,9 +51,9 @@ bool ReadListFile(const QString& path, PartsLists& lists, const CustomerDataSour
 
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ErrLine(QStringLiteral("pardex-cli parts-list: cannot write \"%1\": %2").arg(path, file.errorString()));
+    QString error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        ErrLine(QStringLiteral("pardex-cli parts-list: cannot write \"%1\": %2").arg(path, error));
         return false;
     }
     return true;

@@ -3,9 +3,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/OfflineArchive.h"
 #include "detail/ArchivePictures.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -52,8 +52,7 @@ QString ExtractArchiveDocument(const OfflineArchive* archive, const QString& ent
     if (!bytes)
         return {};
     const QString path = QDir(target).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+    if (!WriteFileAtomically(path, *bytes))
         return {};
     return path;
 }

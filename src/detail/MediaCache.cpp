@@ -1,10 +1,12 @@
 #include "detail/MediaCache.h"
 
+#include "platform/RegularFileReader.h"
+#include "platform/SafeFileWriter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -99,11 +101,9 @@ std::optional<QByteArray> MediaCache::Read(const QString& name)
     // The file is read outside the lock, so a slow disk holds up no other caller; it is complete
     // whenever it exists (entries are renamed into place).
     const QString path = PathOf(name);
-    QFile file(path);
     std::optional<QByteArray> bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= m_options.MaxBytes)
-        bytes = file.readAll();
-    file.close();
+    if (RegularFileContent content = ReadRegularFile(path, m_options.MaxBytes); content.Ok())
+        bytes = std::move(content.Bytes);
     QMutexLocker lock(&m_mutex);
     auto it = m_entries.find(name);
     if (!bytes) {
@@ -133,8 +133,7 @@ bool MediaCache::Write(const QString& name, const QByteArray& bytes)
         return false;
     // Written outside the lock under a temporary name of its own and renamed into place.
     const QString path = PathOf(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteFileAtomically(path, bytes))
         return false;
     QMutexLocker lock(&m_mutex);
     const qint64 now = NowMs();

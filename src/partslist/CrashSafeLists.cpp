@@ -1,11 +1,11 @@
 #include "partslist/CrashSafeLists.h"
 
 #include "partslist/PartsListStream.h"
+#include "platform/RegularFileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace pardex {
@@ -105,13 +105,13 @@ QString CrashSafeLists::RestoreIfNewer(const QDateTime& storedAt, const Customer
     if (!newer)
         return {};
     for (int n = 1; n <= PartsListCount; ++n) {
-        QFile file(CrashSafeListPath(m_folder, n));
-        if (!file.open(QIODevice::ReadOnly))
+        const RegularFileContent content = ReadRegularFile(CrashSafeListPath(m_folder, n), MaxPartsListFileSize);
+        if (!content.Ok())
             continue;
         PartsList& list = m_lists.List(n);
         const int numberWidth = list.ColumnWidths[PartsListColumnCount - 1];
         // A damaged file keeps the lines read until the damage, as a loaded file does.
-        StreamReadListView(file.readAll(), list, customerData);
+        StreamReadListView(content.Bytes, list, customerData);
         list.ColumnWidths[PartsListColumnCount - 1] = numberWidth;
     }
     return RestoredMessage();

@@ -2,10 +2,11 @@
 
 #include "app/PreferenceStore.h"
 #include "partslist/AddToPartsList.h"
+#include "platform/RegularFileReader.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -258,10 +259,10 @@ void SaveStoredPartsLists(
 
 PartsListFileResult SavePartsListFile(const QString& path, const PartsList& list, int n, PreferenceStore* store)
 {
-    QSaveFile file(path);
     const QByteArray stream = StreamWriteListView(list);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size() || !file.commit())
-        return {false, QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString())};
+    QString error;
+    if (!WriteFileAtomically(path, stream, &error))
+        return {false, QStringLiteral("Cannot create file \"%1\". %2").arg(path, error)};
     if (store)
         store->WritePreference(NumberColumnWidthName(n), list.ColumnWidths[PartsListColumnCount - 1]);
     return {true, QString()};
@@ -270,10 +271,10 @@ PartsListFileResult SavePartsListFile(const QString& path, const PartsList& list
 PartsListFileResult LoadPartsListFile(
     const QString& path, PartsLists& lists, int n, const PreferenceStore* store, const CustomerDataSource* customerData)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
-    const QByteArray stream = file.readAll();
+    const RegularFileContent content = ReadRegularFile(path, MaxPartsListFileSize);
+    if (!content.Ok())
+        return {false, QStringLiteral("Cannot open file \"%1\". %2").arg(path, content.Error)};
+    const QByteArray& stream = content.Bytes;
     PartsList& list = lists.List(n);
     const StreamReadResult read = StreamReadListView(stream, list, customerData);
     list.ColumnWidths[PartsListColumnCount - 1]

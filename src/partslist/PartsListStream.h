@@ -49,6 +49,8 @@ inline const QString NewStylePartsListName = QStringLiteral("NewStylePartsList")
 inline const QString TabIndexName = QStringLiteral("TabIndex");
 
 inline constexpr int LargePartsListLines = 2500;
+// The largest parts-list file read; a larger one (or a device named like one) is refused.
+inline constexpr qint64 MaxPartsListFileSize = 64 * 1024 * 1024;
 
 // At start-up: the names, "TabIndex" and the ten lists, from the streams when "NewStylePartsList"
 // is true, otherwise from the per-line values of older versions; then "NewStylePartsList" is set

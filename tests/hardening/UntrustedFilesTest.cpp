@@ -5,10 +5,12 @@
 #include "../customerdata/CustomerTestFiles.h"
 #include "catalogue/CatalogueLoader.h"
 #include "customerdata/CustomerData.h"
+#include "partslist/PartsListStream.h"
 #include "support/CatalogueFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,30 @@ TEST(UntrustedFiles, SpecialFilesAsCustomerFilesAreRefusedByName)
         EXPECT_TRUE(report->Error.contains(path)) << report->Error.toStdString();
         EXPECT_EQ(report->Entries, 0);
     }
+}
+
+TEST(UntrustedFiles, PartsListFilesThatAreNotRegularFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.PX+");
+    Replace(fifo, Replacement::Fifo);
+    const QString zero = dir.filePath("zero.PX+");
+    Replace(zero, Replacement::ZeroDevice);
+    PartsLists lists;
+    for (const auto& [path, kind] : {std::pair {fifo, "FIFO"}, std::pair {zero, "device"}}) {
+        // Loading must neither block on the FIFO nor read /dev/zero without end.
+        const PartsListFileResult loaded = LoadPartsListFile(path, lists, 1, nullptr, nullptr);
+        EXPECT_FALSE(loaded.Ok) << kind;
+        EXPECT_TRUE(loaded.Message.contains(QLatin1String(kind))) << loaded.Message.toStdString();
+        // Saving over it must not replace it with a regular file.
+        const PartsListFileResult saved = SavePartsListFile(path, lists.List(1), 1, nullptr);
+        EXPECT_FALSE(saved.Ok) << kind;
+        EXPECT_TRUE(saved.Message.contains(QLatin1String(kind))) << saved.Message.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(zero).isSymLink());
 }
 
 } // namespace
