@@ -2,10 +2,10 @@
 
 #include "catalogue/OfflineArchive.h"
 #include "detail/ArchiveDocuments.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -22,8 +22,7 @@ DataSheetOrigin SaveDataSheet(const LinkContext& c, const QString& partNo, bool 
             : DataSheetOrigin::None;
     if (dataSheets) {
         if (const std::optional<QByteArray> pdf = dataSheets->Read(DataSheetEntry(partNo))) {
-            QSaveFile file(target);
-            if (file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.commit())
+            if (WriteFileAtomically(target, *pdf))
                 return DataSheetOrigin::Archive;
             return DataSheetOrigin::None;
         }
