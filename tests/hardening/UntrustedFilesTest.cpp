@@ -98,7 +98,7 @@ TEST(UntrustedFiles, CatalogueFoldersWithUnequalColumnsOrNulCharactersAreRefused
         {"VALMIN", EncodeFixtureTable(E::Utf8Bom, {"VALMIN_", "1"}),
             "table \"VALMIN\" has 2 lines where X_PARTNO has 3"},
         // UTF-16 without its byte-order mark: a NUL after every ASCII character.
-        {"TYPE_", QByteArray("T\0Y\0P\0E\0_\0\r\0\n\0", 16), "table \"TYPE_\", line 1: holds a NUL character"},
+        {"TYPE_", QByteArray("T\0Y\0P\0E\0_\0\r\0\n\0", 14), "table \"TYPE_\", line 1: holds a NUL character"},
         {"LFP_EMEA", QByteArray("9997\r\n10\0\0\r\n", 12), "table \"LFP_EMEA\", line 2: holds a NUL character"},
         {"PRICEUSERS",
             QByteArray("\xEF\xBB\xBF"
