@@ -11,6 +11,17 @@ namespace pardex {
 
 namespace {
 
+// Customer search-key rows carry a two-line ID code as their type code ("first | second").
+bool FindIdCodeAmongCustomerKeys(ProductSearch& search, SearchInputs& in, const IdCodeParts& parts)
+{
+    if (!search.CustomerKeys()
+        || !search.FindInProductList(parts.First + QStringLiteral(" | ") + parts.Second, false, true))
+        return false;
+    in.EditID1 = parts.First;
+    in.EditID2 = parts.Second;
+    return true;
+}
+
 SearchDriverEvents& NoDriverEvents()
 {
     static SearchDriverEvents none;
@@ -304,14 +315,8 @@ bool SearchDriver::SearchIdCode(const QString& text)
     SearchInputs& in = Inputs();
     const IdCodeParts parts = SplitIdCode(text);
 
-    if (m_search.CustomerKeys()) {
-        // Customer search-key rows carry the ID code as their type code.
-        if (m_search.FindInProductList(parts.First + QStringLiteral(" | ") + parts.Second, false, true)) {
-            in.EditID1 = parts.First;
-            in.EditID2 = parts.Second;
-            return true;
-        }
-    }
+    if (FindIdCodeAmongCustomerKeys(m_search, in, parts))
+        return true;
     if (!m_services)
         return false;
 
@@ -335,13 +340,8 @@ bool SearchDriver::StartIdCodeLookup(const QString& text)
         return false;
     SearchInputs& in = Inputs();
     const IdCodeParts parts = SplitIdCode(text);
-    if (m_search.CustomerKeys()) {
-        if (m_search.FindInProductList(parts.First + QStringLiteral(" | ") + parts.Second, false, true)) {
-            in.EditID1 = parts.First;
-            in.EditID2 = parts.Second;
-            return true;
-        }
-    }
+    if (FindIdCodeAmongCustomerKeys(m_search, in, parts))
+        return true;
     if (!m_services)
         return false;
 
