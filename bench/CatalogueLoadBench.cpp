@@ -172,4 +172,4 @@ void BM_BuildPartNumberIndex(benchmark::State& state)
 }
 BENCHMARK(BM_BuildPartNumberIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace

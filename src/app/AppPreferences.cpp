@@ -15,21 +15,20 @@ QString Name(const char* text)
 {
     return QString::fromLatin1(text);
 }
-}  // namespace
+} // namespace
 
 const QList<QString>& SwitchNames()
 {
-    static const QList<QString> names = {
-        "CB_PartNo", "CB_PartNoType", "CB_Designation", "CB_PartNotypeDesignation",
+    static const QList<QString> names = {"CB_PartNo", "CB_PartNoType", "CB_Designation", "CB_PartNotypeDesignation",
         "CB_PartNotypeDesignationPU", "CB_Type", "CB_TypePartNo", "CB_TypePartNoDesignation", "CB_LineDrawing",
-        "CB_Photo", "CB_Symbol", "CB_FullProductinformation", "CB_FullProductinformationTableLine",
-        "PR_Worddocument", "PR_Outlookmailtableline", "PR_Outlookfullinfo", "AT_ShippingDate", "AT_Schemex",
-        "AT_OnlineBasket", "AT_PartsList", "DO_Documentation", "DO_Accessories", "DO_Datasheet", "DO_Spareparts",
-        "DO_LocalCAD", "RET_ShippingDate", "RET_Search", "RET_YZF90", "RET_PDF", "RET_CAD", "RET_Accessories",
-        "RET_Datasheet", "RET_Add2Basket", "RET_SPC", "RET_PL", "RET_PDM", "RET_Schemex", "RET_UserManual",
-        "RET_PartNo", "RET_PartNoType", "RET_PartNoTypeDes", "RET_PartNoTypeDesPU", "RET_Type", "RET_Des",
-        "RET_Photo", "RET_LineDrawing", "RET_Symbol", "RET_OutlookComplete", "RET_Complete",
-        "RET_CompleteTableLine", "RET_WordComplete", "RET_OutlookTableline"};
+        "CB_Photo", "CB_Symbol", "CB_FullProductinformation", "CB_FullProductinformationTableLine", "PR_Worddocument",
+        "PR_Outlookmailtableline", "PR_Outlookfullinfo", "AT_ShippingDate", "AT_Schemex", "AT_OnlineBasket",
+        "AT_PartsList", "DO_Documentation", "DO_Accessories", "DO_Datasheet", "DO_Spareparts", "DO_LocalCAD",
+        "RET_ShippingDate", "RET_Search", "RET_YZF90", "RET_PDF", "RET_CAD", "RET_Accessories", "RET_Datasheet",
+        "RET_Add2Basket", "RET_SPC", "RET_PL", "RET_PDM", "RET_Schemex", "RET_UserManual", "RET_PartNo",
+        "RET_PartNoType", "RET_PartNoTypeDes", "RET_PartNoTypeDesPU", "RET_Type", "RET_Des", "RET_Photo",
+        "RET_LineDrawing", "RET_Symbol", "RET_OutlookComplete", "RET_Complete", "RET_CompleteTableLine",
+        "RET_WordComplete", "RET_OutlookTableline"};
     return names;
 }
 
@@ -62,10 +61,9 @@ int AppPreferences::EffectivePanelSubTop(int secondIdFieldHeight) const
 
 QList<int> NormaliseColumnPositions(const QList<int>& stored)
 {
-    QList<int> order(ProductListColumnCount);  // columns in display order
+    QList<int> order(ProductListColumnCount); // columns in display order
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return stored.value(a, a) < stored.value(b, b); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return stored.value(a, a) < stored.value(b, b); });
     order.removeOne(AlwaysSecondColumn);
     order.insert(1, AlwaysSecondColumn);
     QList<int> positions(ProductListColumnCount);
@@ -213,4 +211,4 @@ void WriteAppPreferences(PreferenceStore& s, const AppPreferences& p)
         s.WritePreference(QStringLiteral("ColWidth%1").arg(n), p.ColWidth[n]);
 }
 
-}  // namespace pardex
+} // namespace pardex

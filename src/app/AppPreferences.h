@@ -17,11 +17,11 @@ class PreferenceStore;
 // Facts of the environment that some defaults depend on.
 struct PreferenceFacts {
     bool InternalUser = false;
-    bool UnitedStatesEnglishLocale = false;  // the user's locale is English (United States)
+    bool UnitedStatesEnglishLocale = false; // the user's locale is English (United States)
 };
 
-inline constexpr int ProductListColumnCount = 15;     // columns 0-14 of the product list
-inline constexpr int PanelSubTopMinimum = 132;        // smallest height of the upper panel
+inline constexpr int ProductListColumnCount = 15; // columns 0-14 of the product list
+inline constexpr int PanelSubTopMinimum = 132; // smallest height of the upper panel
 
 struct AppPreferences {
     // Window and layout
@@ -31,19 +31,19 @@ struct AppPreferences {
     int WindowHeight = 640;
     int TreeWidth = 250;
     int PanelPartsListHeight = 200;
-    std::optional<int> PanelSubTop;  // absent: the splitter minimum
+    std::optional<int> PanelSubTop; // absent: the splitter minimum
     bool TopPanelExpanded = false;
-    std::optional<int> Window3DPreviewLeft;  // absent: main window left + 100
-    std::optional<int> Window3DPreviewTop;   // absent: main window top + 100
+    std::optional<int> Window3DPreviewLeft; // absent: main window left + 100
+    std::optional<int> Window3DPreviewTop; // absent: main window top + 100
     int Window3DPreviewWidth = 450;
     int Window3DPreviewHeight = 450;
-    bool WindowAligned3D = true;  // "3DWindowAlligned"
+    bool WindowAligned3D = true; // "3DWindowAlligned"
     int ZoomFactor = 12;
-    QList<int> ColWidth;  // 14 widths, columns 0-13
-    QList<int> ColPos;    // display position of columns 0-14
+    QList<int> ColWidth; // 14 widths, columns 0-13
+    QList<int> ColPos; // display position of columns 0-14
     bool StayOnTopNew = false;
     bool ButtonsWithText = false;
-    bool WindowFlash = true;  // "MNU_WindowFlash"
+    bool WindowFlash = true; // "MNU_WindowFlash"
 
     // Search
     QString LastID1;
@@ -64,7 +64,7 @@ struct AppPreferences {
     QList<int> FunctionKeys;
 
     // Settings dialog
-    int ProductRange = 0;  // 0 EU, 1 US, 2 and others WW
+    int ProductRange = 0; // 0 EU, 1 US, 2 and others WW
     bool OverwriteLanguage2018_03 = false;
     int OverwriteLanguageIndex = 6;
     bool OutdatedProducts = false;
@@ -78,7 +78,7 @@ struct AppPreferences {
     int Browser = 0;
     bool PL_TOP = false, PL_BOTTOM = false, PL_LEFT = false, PL_RIGHT = false, PL_NONE = false;
     bool PL_INTEGRATED = true;
-    QDate LastUpdateChecked;  // null: never
+    QDate LastUpdateChecked; // null: never
 
     // The defaults of a first start.
     static AppPreferences Defaults(const PreferenceFacts& facts);
@@ -101,4 +101,4 @@ QList<int> NormaliseColumnPositions(const QList<int>& stored);
 AppPreferences ReadAppPreferences(const PreferenceStore& store, const PreferenceFacts& facts);
 void WriteAppPreferences(PreferenceStore& store, const AppPreferences& prefs);
 
-}  // namespace pardex
+} // namespace pardex

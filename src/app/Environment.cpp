@@ -45,8 +45,8 @@ QString WithTrailingSeparator(const QString& folder)
 QString DefaultUserDataFolder()
 {
     // GenericDataLocation is ~/.local/share (XDG_DATA_HOME) on Linux, roaming AppData on Windows.
-    return WithTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                 + QStringLiteral("/Orvex/Pardex"));
+    return WithTrailingSeparator(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Orvex/Pardex"));
 }
 
 QString DefaultTempFolder()
@@ -125,11 +125,11 @@ QString InstallationId(PreferenceStore& store, const std::function<quint32()>& r
     return id;
 }
 
-QString ClientIdentity(const QString& programVersion, const QString& languageAbbreviation,
-                       const QString& installationId)
+QString ClientIdentity(
+    const QString& programVersion, const QString& languageAbbreviation, const QString& installationId)
 {
-    return QStringLiteral("Pardex") + programVersion.chopped(std::min<qsizetype>(2, programVersion.size()))
-        + u'[' + languageAbbreviation + QStringLiteral("];") + installationId;
+    return QStringLiteral("Pardex") + programVersion.chopped(std::min<qsizetype>(2, programVersion.size())) + u'['
+        + languageAbbreviation + QStringLiteral("];") + installationId;
 }
 
 QString DealerEdition::EncryptCommandCaption(const QString& standardCaption) const
@@ -141,11 +141,10 @@ QString DealerEdition::EncryptCommandCaption(const QString& standardCaption) con
 
 const DealerEdition& BuildDealerEdition()
 {
-    static const DealerEdition edition{
-        QString::fromUtf8(build::DealerName), QString::fromUtf8(build::DealerSearchUrl),
+    static const DealerEdition edition {QString::fromUtf8(build::DealerName), QString::fromUtf8(build::DealerSearchUrl),
         QString::fromUtf8(build::DealerDownloadUrl), QString::fromUtf8(build::DealerSite),
         QString::fromUtf8(build::DealerNumber).toInt()};
     return edition;
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -14,9 +14,9 @@ class PreferenceStore;
 
 // The command-line switches "S", "N" and "1" ... "9", with "/" or "-", without regard to case.
 struct CommandLineSwitches {
-    bool TreatAsExternal = false;                 // "S"
-    bool SkipAllAdditionalInformation = false;    // "N"
-    std::array<bool, 9> SkipAdditionalInformation{};  // "1" ... "9"
+    bool TreatAsExternal = false; // "S"
+    bool SkipAllAdditionalInformation = false; // "N"
+    std::array<bool, 9> SkipAdditionalInformation {}; // "1" ... "9"
 };
 // Other arguments are ignored.
 CommandLineSwitches ParseCommandLineSwitches(const QStringList& arguments);
@@ -49,16 +49,16 @@ bool HasDefaultRouteIPv6(QStringView procNetIpv6Route);
 QString InstallationId(PreferenceStore& store, const std::function<quint32()>& random);
 // "Pardex" + the version without its last two characters + "[" + the Windows language
 // abbreviation + "];" + the installation identifier.
-QString ClientIdentity(const QString& programVersion, const QString& languageAbbreviation,
-                       const QString& installationId);
+QString ClientIdentity(
+    const QString& programVersion, const QString& languageAbbreviation, const QString& installationId);
 
 // Dealer branding fixed when the program is built (string resources 1000-1004 of the original).
 struct DealerEdition {
-    QString DealerName;         // 1000; empty: no dealer edition
-    QString DealerSearchUrl;    // 1001, with "%1" for the search term
-    QString DealerDownloadUrl;  // 1002
-    QString DealerSite;         // 1003
-    int DealerNumber = 0;       // 1004
+    QString DealerName; // 1000; empty: no dealer edition
+    QString DealerSearchUrl; // 1001, with "%1" for the search term
+    QString DealerDownloadUrl; // 1002
+    QString DealerSite; // 1003
+    int DealerNumber = 0; // 1004
     bool IsDealerEdition() const { return !DealerName.isEmpty(); }
     // The caption of the encryption menu command.
     QString EncryptCommandCaption(const QString& standardCaption) const;
@@ -66,4 +66,4 @@ struct DealerEdition {
 // The dealer edition of this build.
 const DealerEdition& BuildDealerEdition();
 
-}  // namespace pardex
+} // namespace pardex

@@ -39,7 +39,7 @@ QByteArray ReadPlainFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-}  // namespace
+} // namespace
 
 // The settings file and the private copy QSettings works on.
 struct PreferenceStore::FileBacking {
@@ -77,7 +77,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenBackedFile(const QString& 
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(settings), std::move(file)));
 }
 
-PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))
+PreferenceStore::PreferenceStore(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings))
 {
     for (const QString& key : m_settings->allKeys())
         m_names.insert(key.toCaseFolded(), key);
@@ -266,4 +267,4 @@ QString PreferenceStore::Location() const
     return m_file ? m_file->Path : m_settings->fileName();
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -73,9 +73,9 @@ private:
     void Write(const QString& name, const QVariant& value);
 
     std::unique_ptr<QSettings> m_settings;
-    QHash<QString, QString> m_names;  // case-folded name -> stored spelling
+    QHash<QString, QString> m_names; // case-folded name -> stored spelling
     std::unique_ptr<FileBacking> m_file; // null for settings the caller made
     QString m_syncError;
 };
 
-}  // namespace pardex
+} // namespace pardex

@@ -5,8 +5,8 @@
 // No value of this class is ever written to a log.
 
 #include <QString>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 
 class QSettings;
 
@@ -14,10 +14,10 @@ namespace pardex {
 
 struct SiteSettings {
     // ---- start-up ----
-    QString MakerDomain = QStringLiteral("ORVEX");  // user domain of the maker's own staff
+    QString MakerDomain = QStringLiteral("ORVEX"); // user domain of the maker's own staff
 
     // ---- offline archives ----
-    QString ArchivePassword = QStringLiteral("kvrax");  // five lower-case letters
+    QString ArchivePassword = QStringLiteral("kvrax"); // five lower-case letters
 
     // ---- picture archive (result list) ----
     // The fingerprint of the picture archive that belongs to this catalogue: a copy in the user data
@@ -46,18 +46,18 @@ struct SiteSettings {
     // readable only with the same values.
     int EverybodyKey = 5821;
     int InternalKey = 7394;
-    int UserKeyFallback = 3067;    // when the user key cannot be derived from the user name
-    int DomainKeyFallback = 6152;  // when the domain key cannot be derived from the domain
+    int UserKeyFallback = 3067; // when the user key cannot be derived from the user name
+    int DomainKeyFallback = 6152; // when the domain key cannot be derived from the domain
     // Pass phrases of the stored electrical-CAD portal user name (8 characters) and password (9).
     QString EPlanUsernamePassphrase = QStringLiteral("Schl\u00FC\u00DFel");
     QString EPlanPasswordPassphrase = QStringLiteral("P\u00E4\u00DFw\u00F6rter");
 
     // ---- web services: accounts and endpoints (src/services) ----
     // The configuration-check account of the xKTL service: user name and password are this same text.
-    QString ConfigCheckAccount = QStringLiteral("PXCHECK");  // seven upper-case letters
+    QString ConfigCheckAccount = QStringLiteral("PXCHECK"); // seven upper-case letters
     // The delivery-date account is this prefix followed by the sales code of the language (GUESTDEDE);
     // it is used as user name and as password.
-    QString DeliveryGuestPrefix = QStringLiteral("GUEST");  // five upper-case letters
+    QString DeliveryGuestPrefix = QStringLiteral("GUEST"); // five upper-case letters
     // Guest accounts of the accessories requests by product range (user name = password).
     QString ServiceUserWorld = QStringLiteral("PXGUESTWW");
     QString ServiceUserEurope = QStringLiteral("PXGUESTEU");
@@ -87,4 +87,4 @@ struct SiteSettings {
     static void Set(const SiteSettings& settings);
 };
 
-}  // namespace pardex
+} // namespace pardex

@@ -11,7 +11,10 @@
 
 namespace pardex {
 
-StartupReport::StartupReport() : m_lastMark(MillisecondsSinceProcessStart()) {}
+StartupReport::StartupReport()
+    : m_lastMark(MillisecondsSinceProcessStart())
+{
+}
 
 void StartupReport::EndPhase(const QString& name)
 {
@@ -37,9 +40,9 @@ QString StartupReport::Text() const
 double StartupReport::PeakMegabytes()
 {
 #if defined(Q_OS_UNIX)
-    rusage usage{};
+    rusage usage {};
     if (getrusage(RUSAGE_SELF, &usage) == 0)
-        return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+        return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 #endif
     return 0.0;
 }
@@ -53,14 +56,14 @@ qint64 StartupReport::MillisecondsSinceProcessStart()
         if (!stat.open(QIODevice::ReadOnly))
             return qint64(-1);
         const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');  // the command name may hold blanks
+        const qsizetype close = line.lastIndexOf(')'); // the command name may hold blanks
         const QList<QByteArray> fields = line.mid(close + 2).split(' ');
         if (fields.size() < 20)
             return qint64(-1);
-        const qint64 ticks = fields[19].toLongLong();  // field 22 overall
+        const qint64 ticks = fields[19].toLongLong(); // field 22 overall
         return ticks * 1000 / sysconf(_SC_CLK_TCK);
     }();
-    timespec boot{};
+    timespec boot {};
     if (startMs >= 0 && clock_gettime(CLOCK_BOOTTIME, &boot) == 0)
         return qint64(boot.tv_sec) * 1000 + boot.tv_nsec / 1000000 - startMs;
 #endif
@@ -72,4 +75,4 @@ qint64 StartupReport::MillisecondsSinceProcessStart()
     return timer.elapsed();
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -36,4 +36,4 @@ private:
     QList<Phase> m_phases;
 };
 
-}  // namespace pardex
+} // namespace pardex

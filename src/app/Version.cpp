@@ -14,4 +14,4 @@ QString ProgramVersion()
     return FormatProgramVersion(build::VersionMajor, build::VersionMinor);
 }
 
-}  // namespace pardex
+} // namespace pardex

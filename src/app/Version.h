@@ -11,4 +11,4 @@ QString FormatProgramVersion(int major, int minor);
 // The version of this build, formatted as above.
 QString ProgramVersion();
 
-}  // namespace pardex
+} // namespace pardex

@@ -92,4 +92,4 @@ const QString& Catalogue::DocumentValue(qsizetype productIndex) const
     return Table(DocumentIndexTable).Line(productIndex);
 }
 
-}  // namespace pardex
+} // namespace pardex

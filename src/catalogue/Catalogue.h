@@ -44,7 +44,7 @@ public:
     bool HasTable(QStringView name) const;
     // Frees a table after its last use (PRICEUSERS after the first activation).
     void ReleaseTable(QStringView name);
-    QStringList TableNames() const;  // in load order
+    QStringList TableNames() const; // in load order
 
     // Number of products (lines of PARTNO_ less its header), 0 before it is loaded.
     int ProductCount() const;
@@ -71,10 +71,10 @@ public:
     const QString& DocumentValue(qsizetype productIndex) const;
 
 private:
-    QList<CatalogueTable> m_tables;         // load order
-    QHash<QString, qsizetype> m_byName;     // case-folded name -> position in m_tables
+    QList<CatalogueTable> m_tables; // load order
+    QHash<QString, qsizetype> m_byName; // case-folded name -> position in m_tables
     // First fields of OUTDATEDPRODUCTS, built on the first IsOutdatedProduct.
     mutable std::shared_ptr<const QSet<QString>> m_outdatedPartNos;
 };
 
-}  // namespace pardex
+} // namespace pardex

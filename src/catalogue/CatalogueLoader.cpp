@@ -238,4 +238,4 @@ void CatalogueLoader::BuildXLengthInfos(Catalogue& catalogue) const
         catalogue.XLengthInfos.append(XLengthInfo {partNo.Line(i), min.Line(i), max.Line(i), unit.Line(i)});
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -89,4 +89,4 @@ private:
     CatalogueLoadOptions m_options;
 };
 
-}  // namespace pardex
+} // namespace pardex

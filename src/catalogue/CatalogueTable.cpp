@@ -24,7 +24,9 @@ QString TableEncodingName(TableEncoding encoding)
 }
 
 CatalogueTable::CatalogueTable(QString name, QStringList lines, TableEncoding encoding)
-    : m_name(std::move(name)), m_lines(std::move(lines)), m_encoding(encoding)
+    : m_name(std::move(name))
+    , m_lines(std::move(lines))
+    , m_encoding(encoding)
 {
 }
 
@@ -54,9 +56,8 @@ QString DecodeAnsi(QByteArrayView bytes, const QByteArray& codec)
     if (!decoder.isValid()) {
         // Qt without ICU knows Latin-1 but not every Windows code page; map the 0x80-0x9F range
         // of Windows-1252 by hand so that the default code page always works.
-        static const char16_t cp1252High[32] = {
-            0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-            0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        static const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+            0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
             0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
         QString text(bytes.size(), Qt::Uninitialized);
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -67,7 +68,7 @@ QString DecodeAnsi(QByteArrayView bytes, const QByteArray& codec)
     }
     return decoder.decode(bytes);
 }
-}  // namespace
+} // namespace
 
 namespace {
 // Splits bytes whose line terminators are the single bytes CR and LF (UTF-8 and the ANSI code
@@ -127,7 +128,7 @@ bool IsWindows1252(const QByteArray& codec)
     const QByteArray name = codec.toLower();
     return name == "windows-1252" || name == "cp1252";
 }
-}  // namespace
+} // namespace
 
 CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec)
 {
@@ -223,7 +224,7 @@ bool EqualsFolded(QStringView line, QStringView folded)
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 // Open addressing with linear probing; a slot holds the value's hash and its line index + 1
 // (0: empty). The table is kept at most half full.
@@ -305,4 +306,4 @@ void CatalogueTable::Append(const QString& value)
     m_index->Add(m_lines, m_lines.size() - 1);
 }
 
-}  // namespace pardex
+} // namespace pardex

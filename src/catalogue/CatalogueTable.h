@@ -12,9 +12,9 @@ namespace pardex {
 
 // How a table's bytes are encoded, decided by its byte-order mark.
 enum class TableEncoding {
-    Utf8Bom,     // EF BB BF
-    Utf16LeBom,  // FF FE
-    Ansi,        // no mark: the configured ANSI code page (Windows-1252 by default)
+    Utf8Bom, // EF BB BF
+    Utf16LeBom, // FF FE
+    Ansi, // no mark: the configured ANSI code page (Windows-1252 by default)
 };
 
 // The name used for an encoding in listings and JSON: "utf-8-bom", "utf-16le-bom", "ansi".
@@ -37,8 +37,8 @@ public:
     // Decodes a table's bytes: encoding by byte-order mark (the mark is not part of the first
     // line), lines split at CR, LF or CR LF; a final line without terminator is a line, a final
     // terminator adds no empty line. ansiCodec names the code page used without a mark.
-    static CatalogueTable Decode(const QString& name, const QByteArray& bytes,
-                                 const QByteArray& ansiCodec = QByteArrayLiteral("windows-1252"));
+    static CatalogueTable Decode(
+        const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec = QByteArrayLiteral("windows-1252"));
 
     const QString& Name() const { return m_name; }
     TableEncoding Encoding() const { return m_encoding; }
@@ -69,4 +69,4 @@ private:
 // Splits decoded text into lines by the table line rules above.
 QStringList SplitTableLines(QStringView text);
 
-}  // namespace pardex
+} // namespace pardex

@@ -17,4 +17,4 @@ QString EmbeddedCatalogueRoot()
     return QStringLiteral(":/catalogue");
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -11,4 +11,4 @@ bool RegisterEmbeddedCatalogue();
 // The resource folder of the embedded tables (":/catalogue").
 QString EmbeddedCatalogueRoot();
 
-}  // namespace pardex
+} // namespace pardex

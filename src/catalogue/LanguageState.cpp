@@ -22,8 +22,8 @@ LanguageValues DeriveLanguageValues(
 
     const QString& host = position == LanguagePosition::ChineseChina ? site.ChinaSiteHost : site.SiteHost;
     const QString scheme = !site.SiteScheme.isEmpty() ? site.SiteScheme
-        : forceHttps                                    ? QStringLiteral("https")
-                                                        : QStringLiteral("http");
+        : forceHttps                                  ? QStringLiteral("https")
+                                                      : QStringLiteral("http");
     v.SiteBase = scheme + QLatin1String("://") + host + QLatin1Char('/');
 
     v.ProductStringBlock = strings.ProductStringBlock(position);

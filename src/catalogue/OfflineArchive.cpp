@@ -218,7 +218,7 @@ bool CopyThroughTemporaryFile(const QString& source, const QString& target)
     }
     return out.Commit();
 }
-}  // namespace
+} // namespace
 
 PictureArchiveRefresh RefreshPictureArchive(
     const QString& programArchive, const QString& userCopy, std::uint32_t expectedFingerprint)
@@ -246,4 +246,4 @@ QString FindFileInFolder(const QString& folder, const QString& fileName)
     return {};
 }
 
-}  // namespace pardex
+} // namespace pardex

@@ -87,4 +87,4 @@ PictureArchiveRefresh RefreshPictureArchive(
 // Returns its path, or an empty string.
 QString FindFileInFolder(const QString& folder, const QString& fileName);
 
-}  // namespace pardex
+} // namespace pardex

@@ -22,7 +22,7 @@ QString Key(QStringView name)
 {
     return name.toString().toCaseFolded();
 }
-}  // namespace
+} // namespace
 
 void TableSource::RequireTables(const QStringList& names) const
 {
@@ -159,4 +159,4 @@ CatalogueTable LoadTable(const TableSource& source, const QString& name, const Q
     return CatalogueTable::Decode(name, source.ReadTable(name), ansiCodePage);
 }
 
-}  // namespace pardex
+} // namespace pardex

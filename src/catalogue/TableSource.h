@@ -83,4 +83,4 @@ std::unique_ptr<TableSource> OpenTableSource(const QString& catalogueDir = {});
 CatalogueTable LoadTable(
     const TableSource& source, const QString& name, const QByteArray& ansiCodePage = DefaultAnsiCodePage);
 
-}  // namespace pardex
+} // namespace pardex

@@ -59,4 +59,4 @@ std::optional<Catalogue> CatalogueOptions::LoadCatalogue(const QCommandLineParse
     }
 }
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -36,4 +36,4 @@ private:
     QCommandLineOption m_dir;
 };
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

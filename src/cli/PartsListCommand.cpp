@@ -18,9 +18,9 @@
 #include "partslist/PartsListFormats.h"
 #include "partslist/PartsListOperations.h"
 #include "partslist/PartsListStream.h"
+#include "platform/SafeFileWriter.h"
 #include "search/ProductSearch.h"
 #include "search/TextOps.h"
-#include "platform/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

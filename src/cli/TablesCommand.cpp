@@ -80,8 +80,8 @@ int RunTables(const QStringList& args)
     return ExitOk;
 }
 
-}  // namespace
+} // namespace
 
 PARDEX_CLI_COMMAND("tables", "List the catalogue tables with encoding and line count.", RunTables);
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -18,20 +18,22 @@ int RunVersion(const QStringList& args)
     if (auto exit = ParseArguments(parser, QStringLiteral("version"), args))
         return *exit;
     if (!parser.positionalArguments().isEmpty()) {
-        ErrLine(QStringLiteral("pardex-cli version: unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        ErrLine(
+            QStringLiteral("pardex-cli version: unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
         return ExitBadInput;
     }
     if (parser.isSet(json)) {
-        OutJson(QJsonDocument(QJsonObject{{"ProgramVersion", ProgramVersion()},
-                                          {"CatalogueStamp", QString::fromLatin1(build::CatalogueStamp)}}));
+        OutJson(QJsonDocument(QJsonObject {
+            {"ProgramVersion", ProgramVersion()}, {"CatalogueStamp", QString::fromLatin1(build::CatalogueStamp)}}));
     } else {
-        OutLine(QStringLiteral("Pardex %1, catalogue %2").arg(ProgramVersion(), QString::fromLatin1(build::CatalogueStamp)));
+        OutLine(QStringLiteral("Pardex %1, catalogue %2")
+                    .arg(ProgramVersion(), QString::fromLatin1(build::CatalogueStamp)));
     }
     return ExitOk;
 }
 
-}  // namespace
+} // namespace
 
 PARDEX_CLI_COMMAND("version", "Show the program version and the catalogue release.", RunVersion);
 
-}  // namespace pardex::cli
+} // namespace pardex::cli

@@ -13,15 +13,11 @@ TEST(Environment, CommandLineSwitches)
     const struct {
         QStringList args;
         bool external, skipAll;
-        QList<int> skipped;  // 1-based file numbers
+        QList<int> skipped; // 1-based file numbers
     } cases[] = {
-        {{}, false, false, {}},
-        {{"/S"}, true, false, {}},
-        {{"-s"}, true, false, {}},
-        {{"-N"}, false, true, {}},
-        {{"/3"}, false, false, {3}},
-        {{"-1", "/9", "x", "/0", "--S", "/SN"}, false, false, {1, 9}},
-        {{"S", "N"}, false, false, {}},  // no prefix: ignored
+        {{}, false, false, {}}, {{"/S"}, true, false, {}}, {{"-s"}, true, false, {}}, {{"-N"}, false, true, {}},
+        {{"/3"}, false, false, {3}}, {{"-1", "/9", "x", "/0", "--S", "/SN"}, false, false, {1, 9}},
+        {{"S", "N"}, false, false, {}}, // no prefix: ignored
     };
     for (const auto& c : cases) {
         const CommandLineSwitches s = ParseCommandLineSwitches(c.args);
@@ -68,7 +64,7 @@ TEST(Environment, InstallationIdIsCreatedOnceAndKept)
     }
     auto store = PreferenceStore::OpenFile(dir.filePath("p.conf"));
     EXPECT_EQ(InstallationId(*store, random), store->ReadPreference("GUID", ""));
-    EXPECT_EQ(calls, 1);  // written back at once, read at the next start
+    EXPECT_EQ(calls, 1); // written back at once, read at the next start
 }
 
 TEST(Environment, ClientIdentity)
@@ -81,13 +77,14 @@ TEST(Environment, StandardEditionHasNoDealer)
     const DealerEdition& e = BuildDealerEdition();
     EXPECT_FALSE(e.IsDealerEdition());
     EXPECT_EQ(e.EncryptCommandCaption("Encrypt TXT file"), "Encrypt TXT file");
-    const DealerEdition dealer{"Muster GmbH", {}, {}, {}, 42};
+    const DealerEdition dealer {"Muster GmbH", {}, {}, {}, 42};
     EXPECT_EQ(dealer.EncryptCommandCaption("Encrypt TXT file"), "Encrypt TXT file for customers of Muster GmbH");
 }
 
 TEST(Environment, OnlineMeansAUsableDefaultRoute)
 {
-    const QString v4Header = QStringLiteral("Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n");
+    const QString v4Header
+        = QStringLiteral("Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n");
     const struct {
         const char* name;
         QString table;
@@ -111,17 +108,19 @@ TEST(Environment, OnlineMeansAUsableDefaultRoute)
         bool expected;
     } v6[] = {
         {"default via eth0",
-            zeros + " 00 " + zeros + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n",
+            zeros + " 00 " + zeros
+                + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n",
             true},
         {"unreachable default on lo",
             zeros + " 00 " + zeros + " 00 " + zeros + " ffffffff 00000001 00000000 00200200       lo\n", false},
         {"link-local only",
-            "fe800000000000000000000000000000 40 " + zeros + " 00 " + zeros + " 00000100 00000002 00000000 00000001     eth0\n",
+            "fe800000000000000000000000000000 40 " + zeros + " 00 " + zeros
+                + " 00000100 00000002 00000000 00000001     eth0\n",
             false},
     };
     for (const auto& c : v6)
         EXPECT_EQ(HasDefaultRouteIPv6(c.table), c.expected) << c.name;
 }
 
-}  // namespace
-}  // namespace pardex
+} // namespace
+} // namespace pardex

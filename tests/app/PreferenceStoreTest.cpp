@@ -1,5 +1,5 @@
-#include "app/AppPreferences.h"
 #include "app/PreferenceStore.h"
+#include "app/AppPreferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,7 +77,7 @@ TEST_F(PreferenceStoreTest, FirstStartOnAnEmptyStore)
     EXPECT_EQ(p.WindowHeight, 640);
     EXPECT_EQ(p.LastPartNo, QStringLiteral("8100554"));
     EXPECT_EQ(p.ProductRange, 0);
-    EXPECT_EQ(p.ColWidth, (QList<int>{6, 175, 80, 180, 30, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
+    EXPECT_EQ(p.ColWidth, (QList<int> {6, 175, 80, 180, 30, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
     EXPECT_TRUE(p.Switches.value("RET_Search"));
     EXPECT_FALSE(p.Switches.value("CB_TypePartNoDesignation"));
     EXPECT_EQ(p.EffectivePanelSubTop(30), 132);
@@ -143,5 +143,5 @@ TEST(AppPreferences, ColumnFourteenAlwaysAtPositionOne)
         EXPECT_EQ(NormaliseColumnPositions(c.stored), c.expected);
 }
 
-}  // namespace
-}  // namespace pardex
+} // namespace
+} // namespace pardex

@@ -24,5 +24,5 @@ TEST(StartupReport, OneLinePerPhaseAndATotal)
     EXPECT_GE(StartupReport::MillisecondsSinceProcessStart(), 0);
 }
 
-}  // namespace
-}  // namespace pardex
+} // namespace
+} // namespace pardex

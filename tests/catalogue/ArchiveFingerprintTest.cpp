@@ -47,5 +47,5 @@ TEST(ArchiveFingerprint, KnownAnswers)
     EXPECT_EQ(ArchiveFingerprint(dir.path()), 0u); // a folder cannot be read as a file
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

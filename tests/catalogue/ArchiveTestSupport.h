@@ -121,4 +121,4 @@ inline QByteArray WithFingerprint(QByteArray zip, std::uint32_t wanted)
     return zip;
 }
 
-}  // namespace pardex::test
+} // namespace pardex::test

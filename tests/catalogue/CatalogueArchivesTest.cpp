@@ -301,5 +301,5 @@ TEST_F(CatalogueArchivesTest, DamagedEntryOfTheReleaseArchiveLeavesTheOthersRead
     EXPECT_TRUE(QFileInfo::exists(dataSheets));
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

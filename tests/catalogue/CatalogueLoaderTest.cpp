@@ -185,5 +185,5 @@ TEST_F(CatalogueLoaderTest, WithoutAProgramFolderNoArchiveIsOpened)
     EXPECT_EQ(catalogue.DocumentValue(1), QString());
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

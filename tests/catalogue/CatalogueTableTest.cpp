@@ -1,5 +1,5 @@
-#include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,16 @@ TEST(CatalogueTable, LineRules)
         QStringList lines;
         TableEncoding encoding;
     } cases[] = {
-        {"a\r\nb\r\n", 6, {"a", "b"}, TableEncoding::Ansi},                  // final CR LF adds no line
-        {"a\r\nb", 4, {"a", "b"}, TableEncoding::Ansi},                      // unterminated last line
-        {"a\rb\nc\r\n", 7, {"a", "b", "c"}, TableEncoding::Ansi},            // CR, LF, CR LF
-        {"a\r\n\r\n\r\n", 7, {"a", "", ""}, TableEncoding::Ansi},            // empty lines are values
-        {"\xEF\xBB\xBFX\r\n", 6, {"X"}, TableEncoding::Utf8Bom},             // mark not in line 0
-        {"\xFF\xFE" "A\0;\0B\0\r\0\n\0", 12, {"A;B"}, TableEncoding::Utf16LeBom},
+        {"a\r\nb\r\n", 6, {"a", "b"}, TableEncoding::Ansi}, // final CR LF adds no line
+        {"a\r\nb", 4, {"a", "b"}, TableEncoding::Ansi}, // unterminated last line
+        {"a\rb\nc\r\n", 7, {"a", "b", "c"}, TableEncoding::Ansi}, // CR, LF, CR LF
+        {"a\r\n\r\n\r\n", 7, {"a", "", ""}, TableEncoding::Ansi}, // empty lines are values
+        {"\xEF\xBB\xBFX\r\n", 6, {"X"}, TableEncoding::Utf8Bom}, // mark not in line 0
+        {"\xFF\xFE"
+         "A\0;\0B\0\r\0\n\0",
+            12, {"A;B"}, TableEncoding::Utf16LeBom},
         {"", 0, {}, TableEncoding::Ansi},
-        {"\x80\r\n", 3, {QString(QChar(0x20AC))}, TableEncoding::Ansi},     // Windows-1252 euro sign
+        {"\x80\r\n", 3, {QString(QChar(0x20AC))}, TableEncoding::Ansi}, // Windows-1252 euro sign
     };
     for (const auto& c : cases) {
         const CatalogueTable t = CatalogueTable::Decode("T", QByteArray(c.bytes, c.size));
@@ -38,7 +40,7 @@ TEST(CatalogueTable, MembershipIsCaseInsensitiveFirstMatch)
     EXPECT_EQ(t.IndexOf(u"zz"), -1);
     t.Append("KM");
     EXPECT_EQ(t.IndexOf(u"km"), 4);
-    t.Append("Hm");  // a later duplicate does not move the first match
+    t.Append("Hm"); // a later duplicate does not move the first match
     EXPECT_EQ(t.IndexOf(u"HM"), 3);
     EXPECT_EQ(t.Line(99), QString());
 }
@@ -48,12 +50,12 @@ TEST(CatalogueTable, MembershipOverManyValuesAndBeyondAscii)
     QStringList lines;
     for (int i = 0; i < 50000; ++i)
         lines << QStringLiteral("TYPE-%1-x").arg(i);
-    lines << QString::fromUtf8("\u00C4rmel-\u00D8") << QStringLiteral("type-7-X");  // a later duplicate
+    lines << QString::fromUtf8("\u00C4rmel-\u00D8") << QStringLiteral("type-7-X"); // a later duplicate
     CatalogueTable t("TYPE_", lines);
     for (int i = 0; i < 50000; i += 997)
         EXPECT_EQ(t.IndexOf(QStringLiteral("type-%1-X").arg(i)), i);
     EXPECT_EQ(t.IndexOf(u"type-7-x"), 7);
-    EXPECT_EQ(t.IndexOf(QString::fromUtf8("\u00E4RMEL-\u00F8")), 50000);  // case folding beyond ASCII
+    EXPECT_EQ(t.IndexOf(QString::fromUtf8("\u00E4RMEL-\u00F8")), 50000); // case folding beyond ASCII
     EXPECT_EQ(t.IndexOf(u"TYPE-50000-x"), -1);
     EXPECT_EQ(t.IndexOf(u"TYPE-1-"), -1);
     EXPECT_EQ(t.IndexOf(u""), -1);
@@ -84,5 +86,5 @@ TEST(Catalogue, TablesByNameWithoutCase)
     }
 }
 
-}  // namespace
-}  // namespace pardex
+} // namespace
+} // namespace pardex

@@ -52,7 +52,6 @@ TEST(DemoPictureArchive, CoversEveryPictureIdentifierOfTheCatalogue)
     }
 }
 
-
 TEST(DemoPictureArchive, HoldsTheDetailPicturesOfAboutHalfTheIdentifiers)
 {
     const QString path = QFileInfo(QString::fromUtf8(test::ProgramPath)).dir().filePath(QStringLiteral("202302.PIC"));
@@ -65,8 +64,8 @@ TEST(DemoPictureArchive, HoldsTheDetailPicturesOfAboutHalfTheIdentifiers)
         const char* table;
         QString (*entry)(const QString&);
     };
-    for (const Kind& kind : {Kind {"SIG_", SmallPictureEntry}, Kind {"SYM_", SymbolEntry},
-             Kind {"SYM_", HiResSymbolEntry}}) {
+    for (const Kind& kind :
+        {Kind {"SIG_", SmallPictureEntry}, Kind {"SYM_", SymbolEntry}, Kind {"SYM_", HiResSymbolEntry}}) {
         const CatalogueTable table = LoadTable(*source, QString::fromLatin1(kind.table));
         int held = 0, total = 0;
         QString some;
@@ -107,8 +106,8 @@ TEST(DemoDocumentArchives, OpenAsTheProgramOpensThemAndHoldTheDemoDocuments)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
     // A product without an offline data sheet (part number 163488: 0 mod 4).
-    EXPECT_TRUE(ExtractArchiveDocument(catalogue, DocumentArchive::DataSheets, DataSheetEntry(QStringLiteral("163488")),
-        out.path())
+    EXPECT_TRUE(ExtractArchiveDocument(
+        catalogue, DocumentArchive::DataSheets, DataSheetEntry(QStringLiteral("163488")), out.path())
                     .isEmpty());
 
     // Every product's index line names documents the archive holds.
@@ -118,8 +117,7 @@ TEST(DemoDocumentArchives, OpenAsTheProgramOpensThemAndHoldTheDemoDocuments)
     const QStringList documents = CatalogueDocumentEntries(catalogue.DocumentValue(line));
     ASSERT_FALSE(documents.isEmpty());
     for (const QString& document : documents)
-        EXPECT_FALSE(
-            ExtractArchiveDocument(catalogue, DocumentArchive::Catalogue, document, out.path()).isEmpty())
+        EXPECT_FALSE(ExtractArchiveDocument(catalogue, DocumentArchive::Catalogue, document, out.path()).isEmpty())
             << document.toStdString();
 }
 

@@ -140,5 +140,5 @@ TEST_F(OfflineArchiveTest, DamagedEntryFailsToReadWhileTheArchiveStaysUsable)
     EXPECT_EQ(archive->Read("sym/12345678.png"), NoiseBytes(2000, 2));
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

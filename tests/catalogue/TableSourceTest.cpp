@@ -146,5 +146,5 @@ TEST(LoadTable, AnsiCodePageIsASetting)
     EXPECT_TRUE(unknown.contains("no-such-code-page")) << unknown.toStdString();
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

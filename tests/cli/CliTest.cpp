@@ -59,5 +59,5 @@ TEST(Cli, UnknownCommandIsNamed)
     EXPECT_TRUE(r.err.contains(QStringLiteral("unknown command \"frobnicate\""))) << r.err.toStdString();
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

@@ -224,5 +224,5 @@ TEST(TablesCommandBuiltIn, ExampleProductsCanBeLookedUp)
     }
 }
 
-}  // namespace
-}  // namespace pardex::test
+} // namespace
+} // namespace pardex::test

@@ -166,7 +166,7 @@ TEST(UntrustedFiles, PartsListFilesThatAreNotRegularFilesAreRefused)
         EXPECT_FALSE(saved.Ok) << kind;
         EXPECT_TRUE(saved.Message.contains(QLatin1String(kind))) << saved.Message.toStdString();
     }
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_TRUE(QFileInfo(zero).isSymLink());

@@ -115,4 +115,4 @@ inline bool WriteFixtureCatalogue(const QString& folder, const QStringList& skip
     return true;
 }
 
-}  // namespace pardex::test
+} // namespace pardex::test

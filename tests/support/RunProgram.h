@@ -30,4 +30,4 @@ inline ProgramResult RunProgram(const QString& program, const QStringList& args,
     return result;
 }
 
-}  // namespace pardex::test
+} // namespace pardex::test

@@ -8,4 +8,4 @@ inline constexpr const char* GeneratedCatalogueDir = PARDEX_GENERATED_CATALOGUE_
 inline constexpr const char* CliPath = PARDEX_CLI_PATH;
 inline constexpr const char* ServicesSimPath = PARDEX_SERVICES_SIM_PATH;
 inline constexpr const char* ProgramPath = PARDEX_PROGRAM_PATH;
-}  // namespace pardex::test
+} // namespace pardex::test
