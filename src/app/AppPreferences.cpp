@@ -20,7 +20,7 @@ QString Name(const char* text)
 const QList<QString>& SwitchNames()
 {
     static const QList<QString> names = {"CB_PartNo", "CB_PartNoType", "CB_Designation", "CB_PartNotypeDesignation",
-        "CB_PartNotypeDesignationPU", "CB_Type", "CB_TypePartNo", "CB_TypePartNoDesignation", "CB_LineDrawing",
+        "CB_PartNotypeDesignationPU", "CB_Type", "CB_TypePartNo", "CBTypePartNoDesignation", "CB_LineDrawing",
         "CB_Photo", "CB_Symbol", "CB_FullProductinformation", "CB_FullProductinformationTableLine", "PR_Worddocument",
         "PR_Outlookmailtableline", "PR_Outlookfullinfo", "AT_ShippingDate", "AT_Schemex", "AT_OnlineBasket",
         "AT_PartsList", "DO_Documentation", "DO_Accessories", "DO_Datasheet", "DO_Spareparts", "DO_LocalCAD",

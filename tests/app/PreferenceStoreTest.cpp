@@ -79,7 +79,7 @@ TEST_F(PreferenceStoreTest, FirstStartOnAnEmptyStore)
     EXPECT_EQ(p.ProductRange, 0);
     EXPECT_EQ(p.ColWidth, (QList<int> {6, 175, 80, 180, 30, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
     EXPECT_TRUE(p.Switches.value("RET_Search"));
-    EXPECT_FALSE(p.Switches.value("CB_TypePartNoDesignation"));
+    EXPECT_FALSE(p.Switches.value("CBTypePartNoDesignation"));
     EXPECT_EQ(p.EffectivePanelSubTop(30), 132);
     EXPECT_EQ(p.EffectivePreviewLeft(), 200);
     EXPECT_FALSE(p.LastUpdateChecked.isValid());
@@ -93,7 +93,7 @@ TEST_F(PreferenceStoreTest, FirstStartOnAnEmptyStore)
 TEST_F(PreferenceStoreTest, WrittenValuesAreRestoredAtTheNextStart)
 {
     AppPreferences p = AppPreferences::Defaults({});
-    p.Switches["CB_TypePartNoDesignation"] = true;
+    p.Switches["CBTypePartNoDesignation"] = true;
     p.Switches["RET_Search"] = false;
     p.WindowWidth = 1000;
     p.LastID1 = "KVRA";
@@ -105,7 +105,7 @@ TEST_F(PreferenceStoreTest, WrittenValuesAreRestoredAtTheNextStart)
         ASSERT_TRUE(store->Sync());
     }
     const AppPreferences r = ReadAppPreferences(*Open(), {});
-    EXPECT_TRUE(r.Switches.value("CB_TypePartNoDesignation"));
+    EXPECT_TRUE(r.Switches.value("CBTypePartNoDesignation"));
     EXPECT_FALSE(r.Switches.value("RET_Search"));
     EXPECT_EQ(r.WindowWidth, 1000);
     EXPECT_EQ(r.LastID1, QStringLiteral("KVRA"));

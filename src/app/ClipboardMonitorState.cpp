@@ -1,0 +1,148 @@
+#include "app/ClipboardMonitorState.h"
+
+#include "catalogue/CustomerDataSource.h"
+#include "search/TextOps.h"
+
+namespace pardex {
+
+namespace {
+
+QString WithoutWhiteSpace(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            out.append(c);
+    return out;
+}
+
+} // namespace
+
+ClipboardMonitorState::ClipboardMonitorState(ClipboardHost& host, ProductCommands& commands, ActionTicks& ticks,
+    OwnClipboardFlags& flags, CoreTimer& triggerTimer, CoreTimer& readTimer)
+    : m_host(host)
+    , m_commands(commands)
+    , m_ticks(ticks)
+    , m_flags(flags)
+    , m_triggerTimer(triggerTimer)
+    , m_readTimer(readTimer)
+{
+}
+
+QString ClipboardMonitorState::SearchText(const QString& cleaned)
+{
+    QString t = WithoutWhiteSpace(cleaned);
+    t.remove(u'(');
+    t.remove(u')');
+    return t;
+}
+
+void ClipboardMonitorState::ClipboardChanged(bool windowEnabled, bool ownedByThisProgram)
+{
+    if (!windowEnabled || !m_ticks.Ticked(QStringLiteral("ClipboardMonitoringOnOff")) || m_flags.OwnChange()
+        || m_flags.OwnCopy() || ownedByThisProgram) {
+        m_flags.ClearOwnChange();
+        return;
+    }
+    if (m_readPending)
+        return; // the pending read takes this change too
+    m_readPending = true;
+    m_readTimer.Start();
+}
+
+ClipboardOutcome ClipboardMonitorState::ReadDue()
+{
+    m_readPending = false;
+    return OnClipboardUpdate(m_host.ReadClipboardText());
+}
+
+bool ClipboardMonitorState::FindCustomerKey(const QString& t)
+{
+    const CustomerSearchKeys* keys = m_host.SearchKeys();
+    if (!keys || t.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < keys->Keys.size(); ++i) {
+        const AddSearchKey& key = keys->Keys[i];
+        if (WithoutWhiteSpace(key.SearchKey) != t)
+            continue;
+        m_host.SelectCustomerKey(int(i));
+        // A key without a type code names its product by the part number alone.
+        if (m_host.FindExact(key.Id1.isEmpty() ? key.PartNo : key.Id1, true))
+            return true;
+    }
+    return false;
+}
+
+ClipboardOutcome ClipboardMonitorState::OnClipboardUpdate(const std::optional<QString>& text)
+{
+    ClipboardOutcome outcome;
+    const RowId before = m_host.FocusedRow();
+    bool found = false;
+    if (text && !text->isEmpty() && text->size() <= MaxClipboardTextLength) {
+        outcome.Read = true;
+        const QString raw = CleanClipboardText(*text);
+        QString t = SearchText(raw);
+        found = FindCustomerKey(t);
+        t = TrimLeadingZeros(t);
+        if (!found && !t.isEmpty())
+            found = m_host.FindExact(t, false);
+        if (!found && !raw.trimmed().isEmpty())
+            found = m_host.SearchIdCode(raw);
+        if (found)
+            m_host.HideAppButton();
+        // A product key or an order number is resolved online; the window shows the answer when
+        // it comes, without waiting for it here.
+        if (!found && (CheckProductKey(t) == ProductKeyValid || IsOrderNumber(t))) {
+            m_host.SearchOnline(t, CheckProductKey(t) == ProductKeyValid);
+            outcome.LookupStarted = true;
+        }
+        if (found || outcome.LookupStarted) {
+            outcome.Flash = m_ticks.Ticked(QStringLiteral("MNU_WindowFlash"));
+            if (found)
+                m_host.SelectFocusedRowOnly();
+        }
+    }
+    outcome.Found = found;
+    // The actions run on the product this update found, at most once per tick of the trigger timer.
+    if (found && m_actionsArmed) {
+        m_actionsArmed = false;
+        if (!m_triggerTimer.Active())
+            m_triggerTimer.Start();
+        RunClipboardActions();
+        outcome.ActionsRun = true;
+    }
+    if (before != NoRow && m_host.FocusedRow() == NoRow)
+        m_host.RefocusRow(before);
+    return outcome;
+}
+
+void ClipboardMonitorState::RunAction(const QString& item)
+{
+    const ActionItem* a = FindActionItem(item);
+    if (a && m_ticks.Ticked(item) && m_commands.Available(a->Command))
+        m_commands.Run(a->Command);
+}
+
+void ClipboardMonitorState::RunClipboardActions()
+{
+    // The copy-back must not be taken for new input.
+    for (const ActionItem& a : ActionItems())
+        if (a.Kind == ActionKind::Choice && a.Group == u"CB_Copybacktoclipboard" && m_ticks.Ticked(a.Item)
+            && m_commands.Available(a.Command))
+            m_flags.MarkOwnChange();
+    for (const QString& item : ClipboardActionOrder())
+        RunAction(item);
+}
+
+bool ClipboardMonitorState::RunReturnActions(const ReturnContext& context)
+{
+    if (context.SearchDeferred || !m_ticks.Ticked(QStringLiteral("RET_Enabled")) || context.PartsListEditingOrFocused
+        || context.TreeFocused)
+        return false;
+    for (const QString& item : ReturnActionOrder())
+        RunAction(item);
+    return true;
+}
+
+} // namespace pardex

@@ -1,0 +1,125 @@
+#pragma once
+// The clipboard monitor: a text copied anywhere on the desktop (part number, type code, customer
+// number, two-part ID code, product key, order number) is searched and its product shown; the
+// actions chosen in the clipboard menu then run on it, at most once a second. Return runs the
+// actions of the Return menu. The window reads the clipboard and runs the commands; every rule of
+// when to read, what to search and what to run is here.
+
+#include "app/ActionMenus.h"
+#include "app/CoreTimer.h"
+#include "catalogue/ProductList.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pardex {
+
+struct CustomerSearchKeys;
+
+// The most characters of a copied text the monitor looks at: a longer text is ignored whole.
+inline constexpr qsizetype MaxClipboardTextLength = 398;
+
+// The own-copy and own-change flags of the program's own clipboard writes.
+class OwnClipboardFlags {
+public:
+    virtual ~OwnClipboardFlags() = default;
+    virtual bool OwnCopy() const = 0;
+    virtual bool OwnChange() const = 0;
+    virtual void MarkOwnChange() = 0;
+    virtual void ClearOwnChange() = 0;
+};
+
+// The window side of the monitor: reading the clipboard and the searches.
+class ClipboardHost {
+public:
+    virtual ~ClipboardHost() = default;
+    // The clipboard's plain text, or nothing when it holds none (an image, rich text without a
+    // plain-text part) or cannot be read. A text over MaxClipboardTextLength may be cut to one
+    // character more than that: it is ignored anyway.
+    virtual std::optional<QString> ReadClipboardText() = 0;
+    virtual const CustomerSearchKeys* SearchKeys() const = 0;
+    // Key index of the search-key list: its item selected in the customer-number box and the box
+    // in the marker colour; EditID1 := Id1 (PartNo when Id1 is empty), EditID2 := Id2 when set,
+    // Edit_X := the length of Id1.
+    virtual void SelectCustomerKey(int index) = 0;
+    // FindInProductList(text, exact = true, fromCustomerNumberBox).
+    virtual bool FindExact(const QString& text, bool fromCustomerNumberBox) = 0;
+    // SearchIdCode(text): the two-part ID code search.
+    virtual bool SearchIdCode(const QString& text) = 0;
+    virtual void HideAppButton() = 0;
+    // EditID1 := text, EditID2 hidden, the live search (whose online look-up of a product key or
+    // order number answers later, without blocking the window).
+    virtual void SearchOnline(const QString& text, bool hideAppButton) = 0;
+    virtual RowId FocusedRow() const = 0;
+    // The list's selection is the focused row alone; the input panel and product toolbar show.
+    virtual void SelectFocusedRowOnly() = 0;
+    // Focuses and selects row again.
+    virtual void RefocusRow(RowId row) = 0;
+};
+
+// What an update did, for the window.
+struct ClipboardOutcome {
+    bool Read = false; // the clipboard was read
+    bool Found = false; // a product was found and is shown
+    bool LookupStarted = false; // a product key or order number is being resolved online
+    bool Flash = false; // the window is to flash (QApplication::alert)
+    bool ActionsRun = false;
+};
+
+// Why the window cannot take part in the Return actions now.
+struct ReturnContext {
+    bool SearchDeferred = false; // Return searches the deferred input instead
+    bool PartsListEditingOrFocused = false; // one of the parts lists 1 … 9 edits a cell or has the focus
+    bool TreeFocused = false;
+};
+
+class ClipboardMonitorState {
+public:
+    static constexpr int TimerTriggerClipboardInterval = 1000; // ms
+    static constexpr int ReadDelay = 10; // ms from the change to the read
+
+    // triggerTimer: TimerTriggerClipboard (repeating, calls TriggerTick); readTimer: single shot
+    // after ReadDelay, calls ReadDue. Nothing is owned.
+    ClipboardMonitorState(ClipboardHost& host, ProductCommands& commands, ActionTicks& ticks, OwnClipboardFlags& flags,
+        CoreTimer& triggerTimer, CoreTimer& readTimer);
+
+    // The clipboard changed. Ignored while a modal dialog is open, monitoring is off, or the
+    // change is the program's own (its flags, or this program owns the clipboard); the own-change
+    // flag is then cleared. Otherwise the read is scheduled once: changes that follow before it
+    // are read together, so a flood of changes costs one read and one search per ReadDelay.
+    void ClipboardChanged(bool windowEnabled, bool ownedByThisProgram);
+    // The scheduled read: OnClipboardUpdate with what the clipboard holds now.
+    ClipboardOutcome ReadDue();
+    // Searches a copied text and runs the armed actions on what it found.
+    ClipboardOutcome OnClipboardUpdate(const std::optional<QString>& text);
+    // TimerTriggerClipboard: the actions are armed again.
+    void TriggerTick() { m_actionsArmed = true; }
+    bool ActionsArmed() const { return m_actionsArmed; }
+    bool ReadPending() const { return m_readPending; }
+
+    // The ticked clipboard actions, in their order, on the product shown.
+    void RunClipboardActions();
+    // Return in the main window: the ticked Return actions in their order; false when Return
+    // actions are off or the context forbids them.
+    bool RunReturnActions(const ReturnContext& context);
+
+    // The text searched for a copied text: CleanClipboardText, then every white-space character,
+    // "(" and ")" removed. The ID-code search gets the cleaned text with its separators instead.
+    static QString SearchText(const QString& cleaned);
+
+private:
+    bool FindCustomerKey(const QString& t);
+    void RunAction(const QString& item);
+
+    ClipboardHost& m_host;
+    ProductCommands& m_commands;
+    ActionTicks& m_ticks;
+    OwnClipboardFlags& m_flags;
+    CoreTimer& m_triggerTimer;
+    CoreTimer& m_readTimer;
+    bool m_actionsArmed = true;
+    bool m_readPending = false;
+};
+
+} // namespace pardex
