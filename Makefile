@@ -1,5 +1,5 @@
 # The two commands of the README, and a few more for developers.
-#   make run   - install what is missing, build (release), start pardex on the demo catalogue
+#   make run   - install what is missing, build pardex (release), start it on the demo catalogue
 #   make test  - install what is missing, build, run every test, then again under the sanitizers
 
 SHELL := /bin/bash
@@ -19,10 +19,15 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-run: build
+# run and demo build only the programs they start; build makes everything.
+run: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target pardex
 	@bash scripts/run-pardex.sh build/release/src/pardex $(ARGS)
 
-demo: build
+demo: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target pardex pardex-services-sim
 	@bash scripts/run-pardex.sh build/release/src/pardex --demo $(ARGS)
 
 # Both suites run even if the first fails; the target fails if either did.

@@ -144,9 +144,11 @@ void MainForm::BuildWidgets()
     ProductTree->setItemDelegate(new ProductTreeDelegate(ProductTree));
     ProductTree->setUniformRowHeights(true);
     ProductTree->installEventFilter(this);
-    // A click on a node's label expands or collapses it (a click on its expand button only does
-    // that, in the view); then the node's products are shown. The title node collapses the tree.
+    // A click on a node's label expands or collapses it; a click on its expand button (which the
+    // view toggles itself) makes the node the current one. Either way the node's products are
+    // shown. The title node collapses the tree.
     ProductTree->setExpandsOnDoubleClick(false);
+    ProductTree->viewport()->installEventFilter(this);
     connect(ProductTree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (m_rendering)
             return;
@@ -767,6 +769,17 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::KeyRelease && !key->isAutoRepeat())
             m_state.EditXKeyUp();
         return false;
+    }
+    if (watched == ProductTree->viewport() && type == QEvent::MouseButtonRelease && !m_rendering) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = ProductTree->indexAt(mouse->position().toPoint());
+        // Left of the label is the node's expand button: the view toggled the node on the press
+        // and emits no click for it.
+        if (mouse->button() == Qt::LeftButton && index.isValid()
+            && mouse->position().x() < ProductTree->visualRect(index).left()) {
+            ProductTree->setCurrentIndex(index);
+            m_state.TreeNodeActivated(m_treeModel->NodeAt(index));
+        }
     }
     if (watched == ProductTree && type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -83,6 +83,28 @@ TEST_F(ClicksTest, ANodesLabelExpandsItAndTheTitleNodeCollapsesTheTree)
     EXPECT_EQ(m_list->model()->rowCount(), 4);
 }
 
+TEST_F(ClicksTest, ANodesExpandButtonMakesItTheShownNode)
+{
+    // The fixture tree: the title node with node 0 below it.
+    QAbstractItemModel* model = m_tree->model();
+    const QModelIndex title = model->index(0, 0);
+    const QModelIndex child = model->index(0, 0, title);
+    ASSERT_TRUE(child.isValid());
+    m_tree->expandAll();
+    ClickTreeLabel(child);
+    ASSERT_EQ(m_tree->currentIndex(), child);
+    ASSERT_NE(Label("NoOfItemsInProductList"), QStringLiteral("4/4"));
+
+    // The view toggles the node on its expand button and sends no click for it; the window still
+    // makes the node current and shows its products.
+    const QRect label = m_tree->visualRect(title);
+    ASSERT_GE(label.left(), m_tree->indentation());
+    QTest::mouseClick(
+        m_tree->viewport(), Qt::LeftButton, {}, QPoint(label.left() - m_tree->indentation() / 2, label.center().y()));
+    EXPECT_EQ(m_tree->currentIndex(), title);
+    EXPECT_EQ(Label("NoOfItemsInProductList"), QStringLiteral("4/4"));
+}
+
 TEST_F(ClicksTest, TheRightButtonLeavesTheSelectionAndTheShownProduct)
 {
     const QString shown = Label("LabelPartNo");
