@@ -48,6 +48,41 @@ bool IsPlainNumber(const QString& text)
 
 } // namespace
 
+QList<AlternativeView> AlternativesOf(const QString& value, bool lengthVisible, const QString& length,
+    const QString& title, const QString& copyWord, const QString& compareWord, const QString& currentType)
+{
+    QList<AlternativeView> out;
+    const QStringList fields = value.split(u';');
+    for (qsizetype i = 0; i + 1 < fields.size() && out.size() < 4; i += 2) {
+        AlternativeView a;
+        a.PartNo = fields[i].trimmed();
+        a.TypeCode = fields[i + 1].trimmed();
+        if (a.PartNo.isEmpty() && a.TypeCode.isEmpty())
+            break;
+        if (lengthVisible)
+            a.TypeCode = FillLength(a.TypeCode, length);
+        const QString n = QString::number(out.size() + 1);
+        a.CopyCaption = title + u' ' + n + QStringLiteral(": ") + a.TypeCode;
+        a.PartNoCopyCaption = copyWord + QStringLiteral(": '") + a.PartNo + u'\'';
+        a.CopyAllCaption = copyWord + QStringLiteral(": '") + a.PartNo + u' ' + a.TypeCode + u'\'';
+        a.CompareCaption = compareWord + QStringLiteral(":  ") + currentType + QStringLiteral(" 🔄 ") + a.TypeCode;
+        out.append(a);
+    }
+    return out;
+}
+
+QString AlternativesLabelText(const QString& title, const QList<AlternativeView>& alternatives)
+{
+    if (alternatives.isEmpty())
+        return title + QStringLiteral(": ");
+    if (alternatives.size() == 1)
+        return title + QStringLiteral(": ") + alternatives.front().TypeCode;
+    QStringList lines;
+    for (const AlternativeView& a : alternatives)
+        lines.append(a.CopyCaption);
+    return lines.join(u'\n');
+}
+
 AdditionalProductLinks AdditionalProductLinksOf(const ProductRecord& row)
 {
     return AdditionalProductLinks {row.Extra, row.PicId, row.SymId, row.PicId};
@@ -67,12 +102,14 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
         for (int i = 0; i < 9; ++i)
             s.AddInfo[i].Defined = in.AddInfoColumns[i].Defined;
         s.WindowTitle = QStringLiteral("Pardex") + in.TitleSuffix;
-        return s;
+        s.PanelColour = in.PanelColour;
+        return s; // the app button stays hidden (image index -1), so does the filter-9 badge
     }
     const ProductRecord& r = *in.Row;
     const QString& kind = r.OrderKind;
     const LinkProduct& p = in.Product;
     s.HasProduct = true;
+    s.PanelColour = in.PanelColour;
     DetailToolbar& t = s.Toolbar;
     DetailLinks& l = s.Links;
     t.BtnAccessoriesEnabled = r.HasAccessories;
@@ -92,6 +129,8 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
         s.BannerCaption = SixBlanks + in.GroupName + SixBlanks;
         s.BannerBackground = in.GroupBack;
         s.BannerFont = in.GroupFont;
+        if (in.GroupFont.isValid() && r.RowClass != u"A")
+            s.PanelColour = in.GroupFont;
         t.BtnDataSheetEnabled = !own.DataSheet.isEmpty();
         l.DataSheet = own.DataSheet;
         t.BtnDocumentationEnabled = !own.Documentation.isEmpty();
@@ -150,6 +189,20 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
     s.LabelStarVisible = r.RowClass == u"A";
     s.LabelStar3Visible = s.LabelStarVisible && !t.BtnConfigureVisible;
 
+    // The app button: a caption "AppDepot" left from an earlier product goes; a listed part number
+    // shows it again. An app code set by the search (image index 1) stays.
+    s.AppButton = in.AppButton;
+    if (s.AppButton.Caption == u"AppDepot")
+        s.AppButton.Caption.clear();
+    if (s.AppButton.Caption.isEmpty())
+        s.AppButton.ImageIndex = -1;
+    if (in.AppDepotListed) {
+        s.AppButton.ImageIndex = 0;
+        s.AppButton.Caption = QStringLiteral("AppDepot");
+    }
+    s.AppButton.Visible = s.AppButton.ImageIndex >= 0;
+    s.Filter9Visible = in.Filter9BadgeEnabled && r.InFilter[8];
+
     // The remaining links.
     const QString typeCode = IsLengthKind(kind) ? FillLength(r.TypeCode, in.Edit_X) : r.TypeCode;
     l.Eplan = EplanLink(c, r.PartNo);
@@ -189,6 +242,14 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
         label.Colour = i < 4 ? in.PanelColour : QColor(Qt::white);
         if (column.Highlight.isValid() && column.Highlight != QColor(Qt::white) && value != column.DefaultValue)
             label.Colour = column.Highlight;
+    }
+    if (in.AddInfo4Alternatives && in.AddInfoColumns[3].Defined) {
+        AddInfoLabelView& label = s.AddInfo[3];
+        s.Alternatives = AlternativesOf(r.AddInfo[3], IsLengthKind(kind), in.Edit_X, in.AddInfoColumns[3].Title,
+            in.CopyWord, in.CompareWord, typeCode);
+        label.Text = AlternativesLabelText(in.AddInfoColumns[3].Title, s.Alternatives);
+        label.FontColour = QColor(0xD0, 0x00, 0x19);
+        label.Underlined = true;
     }
     for (int i = 0; i < 4; ++i) {
         if (!addInfoTitle.isEmpty())

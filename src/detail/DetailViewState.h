@@ -7,8 +7,10 @@
 
 #include "catalogue/ProductRecord.h"
 #include "detail/LinkBuilder.h"
+#include "search/SearchState.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -76,7 +78,29 @@ struct AddInfoLabelView {
     QString Text; // Label_Add_Info<i>: title, one blank, value
     QString Raw; // Label_Add_Info<i>_Helper
     QColor Colour {Qt::white};
+    // Column 4 holding alternatives: red and underlined (its menu offers the alternatives).
+    QColor FontColour; // invalid: the normal text colour
+    bool Underlined = false;
 };
+
+// One alternative of additional-information column 4 ("part;type;part;type;…", at most four) and
+// the captions of its menu items.
+struct AlternativeView {
+    QString PartNo;
+    QString TypeCode; // with the current length built in while the length box is shown
+    QString CopyCaption; // title + " i: " + type (MenuItemCopyAddInfo4, MenuItemCopyAlternative2..4)
+    QString PartNoCopyCaption; // copy word + ": '" + part number + "'"
+    QString CopyAllCaption; // copy word + ": '" + part number + " " + type + "'"
+    QString CompareCaption; // compare word + ":  " + current type + " 🔄 " + type
+};
+
+// The alternatives of one column-4 value; lengthVisible: the length box is shown, so each type
+// code takes length (FillLength). Empty pairs end the list; at most four are read.
+QList<AlternativeView> AlternativesOf(const QString& value, bool lengthVisible, const QString& length,
+    const QString& title, const QString& copyWord, const QString& compareWord, const QString& currentType);
+// The text of Label_Add_Info4 for alternatives: title + ": " + type 1 for one; with more, one
+// line per alternative ("title 1: type", "title 2: type", …).
+QString AlternativesLabelText(const QString& title, const QList<AlternativeView>& alternatives);
 
 // The links an additional product carries in its customer line.
 struct AdditionalProductLinks {
@@ -111,6 +135,15 @@ struct DetailViewInput {
     QString ConfigurePrefix; // caption prefix of BtnConfigure
     QString SearchForCaption; // LabelSearchFor
     std::array<AddInfoColumnView, 9> AddInfoColumns {};
+    // Column 4 holds alternatives (its customer file says so and may).
+    bool AddInfo4Alternatives = false;
+    QString CopyWord; // the copy suffix of menu captions ("Copy")
+    QString CompareWord; // the caption prefix of the compare items ("Compare")
+    // The app button as the search left it, and whether the part number is in the app-depot list.
+    AppButtonState AppButton;
+    bool AppDepotListed = false;
+    // The badge of product filter 9, when the product-filter file enables it.
+    bool Filter9BadgeEnabled = false;
 };
 
 struct DetailViewState {
@@ -126,7 +159,12 @@ struct DetailViewState {
     QString SearchSPCaption; // the caption of LabelSearchSP without a product
     QString ConfigureCaption; // BtnConfigure, kind "F"
     std::array<AddInfoLabelView, 9> AddInfo {};
+    QList<AlternativeView> Alternatives; // column 4 in alternatives mode
     QString WindowTitle;
+    // The panel colour: the input's, for additional products their group's first colour.
+    QColor PanelColour;
+    AppButtonState AppButton; // BtnAppDepot
+    bool Filter9Visible = false; // LnkLabelFilter9
 };
 
 DetailViewState BuildDetailViewState(const DetailViewInput& in);

@@ -187,5 +187,127 @@ TEST(DetailViewState, AdditionalInformationLabelsAndTheWindowTitle)
     EXPECT_EQ(s.WindowTitle, QStringLiteral("163489 - PLM-32-100-KXV-A  Cylinder  12.50  Shelf 4    alt [Plant 1]"));
 }
 
+TEST(DetailViewState, TheAppButtonAndTheFilterNineBadge)
+{
+    // The app button as the search left it, whether the part number is listed, what shows.
+    const struct {
+        const char* what;
+        AppButtonState before;
+        bool listed;
+        AppButtonState after;
+    } cases[] = {
+        {"nothing set, not listed", {QString(), -1, false}, false, {QString(), -1, false}},
+        {"listed", {QString(), -1, false}, true, {QStringLiteral("AppDepot"), 0, true}},
+        {"left from a listed product", {QStringLiteral("AppDepot"), 0, true}, false, {QString(), -1, false}},
+        {"app code of the search stays", {QStringLiteral("C123456"), 1, true}, false,
+            {QStringLiteral("C123456"), 1, true}},
+        {"a listed part number wins over an app code", {QStringLiteral("C123456"), 1, true}, true,
+            {QStringLiteral("AppDepot"), 0, true}},
+    };
+    for (const auto& c : cases) {
+        const ProductRecord row = Row("8100554", "HGO");
+        DetailViewInput in = Input(&row);
+        in.AppButton = c.before;
+        in.AppDepotListed = c.listed;
+        const AppButtonState b = BuildDetailViewState(in).AppButton;
+        EXPECT_EQ(b.Caption, c.after.Caption) << c.what;
+        EXPECT_EQ(b.ImageIndex, c.after.ImageIndex) << c.what;
+        EXPECT_EQ(b.Visible, c.after.Visible) << c.what;
+    }
+    // Without a product the button is hidden whatever was set.
+    DetailViewInput none = Input(nullptr);
+    none.AppButton = {QStringLiteral("C1"), 1, true};
+    EXPECT_FALSE(BuildDetailViewState(none).AppButton.Visible);
+
+    ProductRecord member = Row("163489", "");
+    member.InFilter[8] = true;
+    ProductRecord other = Row("163490", "");
+    other.InFilter[7] = true; // filter 8 is not the badge's
+    for (const bool enabled : {false, true}) {
+        DetailViewInput a = Input(&member);
+        a.Filter9BadgeEnabled = enabled;
+        EXPECT_EQ(BuildDetailViewState(a).Filter9Visible, enabled);
+        DetailViewInput b = Input(&other);
+        b.Filter9BadgeEnabled = enabled;
+        EXPECT_FALSE(BuildDetailViewState(b).Filter9Visible);
+    }
+}
+
+TEST(DetailViewState, AdditionalProductsTakeTheirGroupColourUnlessCoreRange)
+{
+    const ProductRecord plain = Row("990000103", "A");
+    DetailViewInput in = Input(&plain);
+    in.PanelColour = QColor(0xF3, 0xF3, 0xF3);
+    EXPECT_EQ(BuildDetailViewState(in).PanelColour, QColor(0x11, 0x22, 0x33));
+    in.GroupFont = QColor(); // no group: the panel keeps its colour
+    EXPECT_EQ(BuildDetailViewState(in).PanelColour, QColor(0xF3, 0xF3, 0xF3));
+    const ProductRecord ordinary = Row("163489", "");
+    DetailViewInput o = Input(&ordinary);
+    o.PanelColour = QColor(0xF3, 0xF3, 0xF3);
+    EXPECT_EQ(BuildDetailViewState(o).PanelColour, QColor(0xF3, 0xF3, 0xF3));
+}
+
+TEST(DetailViewState, AlternativesOfColumnFour)
+{
+    const QString title = QStringLiteral("Alternative");
+    // Value, length box shown, length; expected type codes.
+    const struct {
+        const char* value;
+        bool lengthVisible;
+        const char* length;
+        QStringList types;
+        QStringList parts;
+    } cases[] = {
+        {"", false, "", {}, {}},
+        {"1001;ABC-1", false, "", {QStringLiteral("ABC-1")}, {QStringLiteral("1001")}},
+        {"1001;ABC-1;1002;ABC-2;", false, "", {QStringLiteral("ABC-1"), QStringLiteral("ABC-2")},
+            {QStringLiteral("1001"), QStringLiteral("1002")}},
+        {"1;A;2;B;3;C;4;D;5;E", false, "", {"A", "B", "C", "D"}, {"1", "2", "3", "4"}}, // at most four
+        {"1001", false, "", {}, {}}, // a part number without type code is no pair
+        {"1001;PLM-32-    -KXV-A", true, "250", {QStringLiteral("PLM-32-250-KXV-A")}, {QStringLiteral("1001")}},
+        {"1001;PLM-32-    -KXV-A", false, "250", {QStringLiteral("PLM-32-    -KXV-A")}, {QStringLiteral("1001")}},
+    };
+    for (const auto& c : cases) {
+        const QList<AlternativeView> a
+            = AlternativesOf(QString::fromLatin1(c.value), c.lengthVisible, QString::fromLatin1(c.length), title,
+                QStringLiteral("Copy"), QStringLiteral("Compare"), QStringLiteral("CUR"));
+        QStringList types, parts;
+        for (const AlternativeView& v : a) {
+            types << v.TypeCode;
+            parts << v.PartNo;
+        }
+        EXPECT_EQ(types, c.types) << c.value;
+        EXPECT_EQ(parts, c.parts) << c.value;
+    }
+    const QList<AlternativeView> two = AlternativesOf(QStringLiteral("1001;ABC-1;1002;ABC-2"), false, QString(), title,
+        QStringLiteral("Copy"), QStringLiteral("Compare"), QStringLiteral("CUR-1"));
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[1].CopyCaption, QStringLiteral("Alternative 2: ABC-2"));
+    EXPECT_EQ(two[1].PartNoCopyCaption, QStringLiteral("Copy: '1002'"));
+    EXPECT_EQ(two[1].CopyAllCaption, QStringLiteral("Copy: '1002 ABC-2'"));
+    EXPECT_EQ(two[1].CompareCaption, QStringLiteral("Compare:  CUR-1 🔄 ABC-2"));
+    EXPECT_EQ(AlternativesLabelText(title, two), QStringLiteral("Alternative 1: ABC-1\nAlternative 2: ABC-2"));
+    EXPECT_EQ(AlternativesLabelText(title, two.mid(0, 1)), QStringLiteral("Alternative: ABC-1"));
+
+    // In the view: column 4 in alternatives mode is red and underlined; otherwise a plain label.
+    ProductRecord row = Row("163489", "");
+    row.AddInfo.Set(3, QStringLiteral("1001;ABC-1"));
+    DetailViewInput in = Input(&row);
+    in.AddInfoColumns[3] = {true, title, QString(), QColor(Qt::white)};
+    in.CopyWord = QStringLiteral("Copy");
+    in.CompareWord = QStringLiteral("Compare");
+    DetailViewState plain = BuildDetailViewState(in);
+    EXPECT_TRUE(plain.Alternatives.isEmpty());
+    EXPECT_FALSE(plain.AddInfo[3].Underlined);
+    EXPECT_EQ(plain.AddInfo[3].Text, QStringLiteral("Alternative 1001;ABC-1"));
+    in.AddInfo4Alternatives = true;
+    const DetailViewState alt = BuildDetailViewState(in);
+    ASSERT_EQ(alt.Alternatives.size(), 1);
+    EXPECT_EQ(alt.AddInfo[3].Text, QStringLiteral("Alternative: ABC-1"));
+    EXPECT_EQ(alt.AddInfo[3].FontColour, QColor(0xD0, 0x00, 0x19));
+    EXPECT_TRUE(alt.AddInfo[3].Underlined);
+    EXPECT_EQ(alt.Alternatives[0].CompareCaption, QStringLiteral("Compare:  PLM-32-    -KXV-A 🔄 ABC-1"));
+}
+
 } // namespace
 } // namespace pardex
