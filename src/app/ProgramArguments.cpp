@@ -65,6 +65,18 @@ ParsedProgramArguments ParseProgramArguments(const QStringList& arguments)
             options.StartupReport = true;
         } else if (arg == u"--demo") {
             options.Demo = true;
+        } else if (arg == u"--demo-picture-delay") {
+            QString text;
+            if (!value(text))
+                return parsed;
+            bool ok = false;
+            options.DemoPictureDelayMs = text.toInt(&ok);
+            if (!ok || options.DemoPictureDelayMs < 0) {
+                parsed.Error
+                    = QStringLiteral("--demo-picture-delay needs milliseconds (a whole number from 0), not \"%1\"")
+                          .arg(EscapeControls(text));
+                return parsed;
+            }
         } else if (arg == u"--latency-report") {
             options.LatencyReport = true;
         } else if (arg == u"--screenshot") {

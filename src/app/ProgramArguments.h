@@ -17,6 +17,9 @@ struct ProgramOptions {
     QString CatalogueDir;
     QString CustomerDir;
     bool Demo = false;
+    // "--demo-picture-delay MS": the demo's simulator answers every picture after MS milliseconds
+    // (how the window behaves on a slow network); -1: at once.
+    int DemoPictureDelayMs = -1;
 };
 
 struct ParsedProgramArguments {

@@ -74,6 +74,7 @@ void PrintHelp()
                 "                           program or in the build tree) on 127.0.0.1, use it as the maker's web\n"
                 "                           services, and read the demo customer data (data/demo-customer)\n"
                 "                           when it exists. The simulator stops with the program.\n"
+                "  --demo-picture-delay MS  With --demo: the simulator sends each picture after MS milliseconds.\n"
                 "  --startup-report         Start up to the shown window, print the time of each phase and\n"
                 "                           the peak memory, then exit.\n"
                 "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
@@ -151,7 +152,11 @@ int main(int argc, char** argv)
             error = QStringLiteral("The services simulator %1 was not found beside the program, in the build tree "
                                    "or on the PATH. Build it (make build) or start Pardex without --demo.")
                         .arg(QLatin1String(pardex::ServicesSimulatorName));
-        } else if (!demoServices.Start(simulator, error)) {
+        } else if (!demoServices.Start(simulator, error,
+                       options.DemoPictureDelayMs < 0
+                           ? QStringList()
+                           : QStringList {QStringLiteral("--fail"), QStringLiteral("slow:picture"),
+                               QStringLiteral("--delay-ms"), QString::number(options.DemoPictureDelayMs)})) {
             error = QStringLiteral("The services simulator could not be started: %1").arg(error);
         }
         if (!error.isEmpty()) {

@@ -12,10 +12,10 @@ namespace {
 
 TEST(ProgramArguments, OptionsSwitchesAndQtOptionsAreAccepted)
 {
-    const ParsedProgramArguments parsed = ParseProgramArguments(
-        {"--catalogue-dir", "/srv/cat", "--customer-dir", "/srv/cust", "/S", "-n", "/3", "--demo", "--startup-report",
-            "--latency-report", "--screenshot", "a.png", "--search", "163489", "--language", "4", "-platform",
-            "offscreen", "--style=Fusion", "-reverse", "-qwindowgeometry", "800x600", "a-file-argument"});
+    const ParsedProgramArguments parsed = ParseProgramArguments({"--catalogue-dir", "/srv/cat", "--customer-dir",
+        "/srv/cust", "/S", "-n", "/3", "--demo", "--startup-report", "--latency-report", "--screenshot", "a.png",
+        "--search", "163489", "--language", "4", "--demo-picture-delay", "2000", "-platform", "offscreen",
+        "--style=Fusion", "-reverse", "-qwindowgeometry", "800x600", "a-file-argument"});
     EXPECT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
     EXPECT_FALSE(parsed.Help);
     EXPECT_FALSE(parsed.Version);
@@ -28,6 +28,8 @@ TEST(ProgramArguments, OptionsSwitchesAndQtOptionsAreAccepted)
     EXPECT_EQ(o.Screenshot, "a.png");
     EXPECT_EQ(o.ScreenshotSearch, "163489");
     EXPECT_EQ(o.ScreenshotLanguage, 4);
+    EXPECT_EQ(o.DemoPictureDelayMs, 2000);
+    EXPECT_EQ(ParseProgramArguments({"--demo"}).Options.DemoPictureDelayMs, -1);
 }
 
 TEST(ProgramArguments, HelpAndVersion)
@@ -50,6 +52,8 @@ TEST(ProgramArguments, EverythingElseIsRefusedByName)
         {{"--customer-dir", ""}, "--customer-dir needs a folder"},
         {{"--catalogue-dir"}, "--catalogue-dir needs a value"},
         {{"--language", "de"}, "--language needs a language position"},
+        {{"--demo-picture-delay", "-5"}, "--demo-picture-delay needs milliseconds"},
+        {{"--demo-picture-delay", "2s"}, "--demo-picture-delay needs milliseconds"},
         {{"/X"}, "unknown switch \"/X\""},
         {{"-x"}, "unknown option \"-x\""},
         {{"-platform"}, "-platform needs a value"},

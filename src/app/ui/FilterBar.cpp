@@ -401,6 +401,12 @@ void SearchKeyPanel::Render()
         CustNoCB->setPlaceholderText(DisplayExcerpt(keys->Description, DisplayTextMaximum, 1));
     }
     CustNoCB->setCurrentIndex(m_state.CustomerNumberIndex());
+    // A product with a customer key marks the box in the legend's colour.
+    QPalette box = CustNoCB->palette();
+    const QColor mark = m_state.CustomerNumberIndex() >= 0 ? keys->BackColour : QColor(Qt::white);
+    box.setColor(QPalette::Base, mark);
+    box.setColor(QPalette::Button, mark);
+    CustNoCB->setPalette(box);
     m_rendering = false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/LatencyReport.h"
 
+#include "app/ui/DetailArea.h"
+#include "app/ui/DetailPictures.h"
 #include "app/ui/MainForm.h"
 
 #include <QApplication>
@@ -106,6 +108,12 @@ bool RunLatencyReport(MainForm& window)
         std::printf("search %s: box \"%s\"%s, shown %s %s\n", qPrintable(search), qPrintable(edit->text()),
             kept ? "" : " (TYPING LOST)", qPrintable(window.State().Detail().LabelPartNo),
             qPrintable(window.State().Detail().LabelTypeCode));
+    }
+    if (auto* area = window.findChild<DetailArea*>(QStringLiteral("DetailArea"))) {
+        const DetailPictures& p = area->Pictures();
+        std::printf("pictures of the last product: small %s, symbol %s; %d asked from the site still on the way\n",
+            p.SmallPicture().isNull() ? "none yet" : "shown", p.Symbol().isNull() ? "none yet" : "shown",
+            p.PendingSiteRequests());
     }
     const Figures keys = Summarise(times);
     const Figures cpu = Summarise(cpuTimes);

@@ -2,6 +2,7 @@
 
 #include "app/ColumnLayout.h"
 #include "app/DisplayText.h"
+#include "app/ui/DetailArea.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
@@ -182,70 +183,17 @@ void MainForm::BuildWidgets()
     sub->setHorizontalSpacing(8);
     sub->setVerticalSpacing(4);
 
-    LabelPartNo = MakeLabel("LabelPartNo", PanelSub);
-    QFont big = LabelPartNo->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    LabelPartNo->setFont(big);
-    LabelTypeCode = MakeLabel("LabelTypeCode", PanelSub);
-    QFont typeFont = LabelTypeCode->font();
-    typeFont.setPointSize(typeFont.pointSize() + 3);
-    typeFont.setBold(true);
-    LabelTypeCode->setFont(typeFont);
-    LabelStar = MakeLabel("LabelStar", PanelSub);
-    LabelStar->setText(QStringLiteral("★"));
-    LabelStar->setStyleSheet(QStringLiteral("color: #0091DC;"));
-    LabelStar->setFont(typeFont);
-    LabelStar3 = MakeLabel("LabelStar3", PanelSub);
-    LabelStar3->setText(QStringLiteral("★ Standard"));
-    LabelStar3->setStyleSheet(QStringLiteral("color: #0091DC;"));
-    LabelDESCRIPTION = MakeLabel("LabelDESCRIPTION", PanelSub);
-    LabelDESCRIPTION->setWordWrap(true);
-    PanelOutdatedProducts = MakeLabel("PanelOutdatedProducts", PanelSub);
-    PanelOutdatedProducts->setAutoFillBackground(true);
-
-    auto* headLine = new QHBoxLayout;
-    headLine->addWidget(LabelPartNo);
-    headLine->addSpacing(12);
-    headLine->addWidget(LabelTypeCode);
-    headLine->addWidget(LabelStar);
-    headLine->addStretch(1);
-    headLine->addWidget(LabelStar3);
-    sub->addLayout(headLine, 0, 0, 1, 6);
-    sub->addWidget(LabelDESCRIPTION, 1, 0, 1, 6);
-    sub->addWidget(PanelOutdatedProducts, 2, 0, 1, 6);
-    Label_Add_Message = MakeLabel("Label_Add_Message", PanelSub);
-    Label_Add_Message->setWordWrap(true);
-    Label_Add_Message->setTextFormat(Qt::PlainText); // customer text, never markup
-    Label_Add_Message->hide();
-    sub->addWidget(Label_Add_Message, 4, 0, 1, 6, Qt::AlignTop);
-
-    // Quantity and length boxes.
-    auto* qtyLine = new QHBoxLayout;
-    LabelQuantity = MakeLabel("LabelQuantity", PanelSub);
-    EditNo = new QLineEdit(PanelSub);
-    EditNo->setObjectName(QStringLiteral("EditNo"));
-    EditNo->setMaximumWidth(70);
-    qtyLine->addWidget(LabelQuantity);
-    qtyLine->addWidget(EditNo);
-    Panel_XLength = new QFrame(PanelSub);
-    Panel_XLength->setObjectName(QStringLiteral("Panel_XLength"));
-    auto* xLayout = new QHBoxLayout(Panel_XLength);
-    xLayout->setContentsMargins(12, 0, 0, 0);
-    Label_X = MakeLabel("Label_X", Panel_XLength);
-    Edit_X = new QLineEdit(Panel_XLength);
-    Edit_X->setObjectName(QStringLiteral("Edit_X"));
-    Edit_X->setMaxLength(4);
-    Edit_X->setMaximumWidth(60);
-    Edit_X->installEventFilter(this);
-    LabelX2 = MakeLabel("LabelX2", Panel_XLength);
-    xLayout->addWidget(Label_X);
-    xLayout->addWidget(Edit_X);
-    xLayout->addWidget(LabelX2);
-    qtyLine->addWidget(Panel_XLength);
-    qtyLine->addStretch(1);
-    sub->addLayout(qtyLine, 3, 0, 1, 6);
+    // The detail area: labels, toolbar, links, pictures, quantity and length boxes.
+    m_detailArea = new DetailArea(m_state, PanelSub);
+    sub->addWidget(m_detailArea, 0, 0, 5, 6);
     sub->setRowStretch(4, 1);
+    EditNo = m_detailArea->QuantityBox();
+    LabelQuantity = m_detailArea->QuantityLabel();
+    Panel_XLength = m_detailArea->LengthPanel();
+    Label_X = m_detailArea->LengthLabel();
+    Edit_X = m_detailArea->LengthBox();
+    LabelX2 = m_detailArea->LengthRangeLabel();
+    Edit_X->installEventFilter(this);
 
     // The search input.
     PanelInput = new QWidget(PanelSub);
@@ -302,7 +250,7 @@ void MainForm::BuildWidgets()
     sub->addWidget(PanelInput, 5, 0, 1, 6);
     // The multi-selection summary takes the input panel's place while it is open.
     PanelMultiSelect = new MultiSelectPanel(PanelSub);
-    sub->addWidget(PanelMultiSelect, 3, 0, 3, 6);
+    sub->addWidget(PanelMultiSelect, 0, 0, 6, 6);
 
     connect(EditID1, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_state.InputEdited(InputBox::EditID1, text);
@@ -569,33 +517,10 @@ void MainForm::RenderInputs()
 void MainForm::RenderDetail()
 {
     const DetailView& d = m_state.Detail();
-    // Names written left to right keep their order and punctuation in a right-to-left window.
-    const bool rtl = m_state.RightToLeft();
-    LabelPartNo->setText(rtl ? IsolatedText(d.LabelPartNo) : d.LabelPartNo);
-    LabelTypeCode->setText(rtl ? IsolatedText(d.LabelTypeCode) : d.LabelTypeCode);
-    LabelDESCRIPTION->setText(d.LabelDESCRIPTION);
-    SetTextIfChanged(EditNo, d.EditNo);
-    SetBackground(EditNo, d.EditNoColour);
-    SetBackground(PanelSub, d.PanelColour);
+    m_detailArea->Render();
     SetBackground(EditID1, d.InputBoxColour);
     SetBackground(EditID2, d.InputBoxColour);
-    Panel_XLength->setVisible(d.Panel_XLengthVisible);
-    Label_X->setText(d.Label_X);
-    LabelStar->setVisible(d.LabelStarVisible);
-    LabelStar3->setVisible(d.LabelStar3Visible);
-    PanelOutdatedProducts->setVisible(d.PanelOutdatedProductsVisible);
-    PanelOutdatedProducts->setText(d.PanelOutdatedProductsCaption);
-    if (d.PanelOutdatedProductsColour.isValid()) {
-        QPalette p = PanelOutdatedProducts->palette();
-        p.setColor(QPalette::Window, d.PanelOutdatedProductsColour);
-        p.setColor(QPalette::WindowText, d.PanelOutdatedProductsFontColour);
-        PanelOutdatedProducts->setPalette(p);
-    }
-    EditNo->setEnabled(d.HasProduct);
     NoOfItemsInProductList->setText(d.NoOfItemsInProductList);
-    Label_Add_Message->setVisible(m_state.MessageActive());
-    Label_Add_Message->setText(m_state.LabelAddMessage());
-    setWindowTitle(rtl ? IsolatedText(d.WindowTitle) : d.WindowTitle);
     QApplication::setApplicationDisplayName(QString());
 }
 
@@ -641,8 +566,7 @@ void MainForm::RenderSummary()
     PanelMultiSelect->Render(summary);
     // The input panel and the product area are shown exactly while the summary is closed.
     PanelInput->setVisible(!summary.Open);
-    LabelQuantity->setVisible(!summary.Open);
-    EditNo->setVisible(!summary.Open);
+    m_detailArea->setVisible(!summary.Open);
 }
 
 void MainForm::ScrollRowToCentre(RowId row)

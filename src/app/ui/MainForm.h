@@ -19,6 +19,7 @@ class QTreeView;
 
 namespace pardex {
 
+class DetailArea;
 class ProductListArea;
 class ProductTreeModel;
 class MultiSelectPanel;
@@ -80,19 +81,14 @@ private:
     QTreeView* ProductTree = nullptr;
     QTreeView* ProductList = nullptr; // owned by m_listArea
     QFrame* PanelSub = nullptr; // upper panel: detail area and input
-    QLabel* LabelPartNo = nullptr;
-    QLabel* LabelTypeCode = nullptr;
-    QLabel* LabelDESCRIPTION = nullptr;
-    QLabel* Label_Add_Message = nullptr;
-    QLabel* LabelStar = nullptr;
-    QLabel* LabelStar3 = nullptr;
+    DetailArea* m_detailArea = nullptr;
+    // Owned by the detail area; the key handling and the tab chain include them.
     QLabel* LabelQuantity = nullptr;
     QLineEdit* EditNo = nullptr;
     QFrame* Panel_XLength = nullptr;
     QLabel* Label_X = nullptr;
     QLineEdit* Edit_X = nullptr;
     QLabel* LabelX2 = nullptr;
-    QLabel* PanelOutdatedProducts = nullptr;
     QLabel* LabelSearch = nullptr;
     QLineEdit* EditID1 = nullptr;
     QLineEdit* EditID2 = nullptr;

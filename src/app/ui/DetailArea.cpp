@@ -1,0 +1,740 @@
+#include "app/ui/DetailArea.h"
+
+#include "app/DisplayText.h"
+#include "app/MainFormState.h"
+#include "app/QuickStartCommand.h"
+#include "app/SiteSettings.h"
+#include "app/ui/DetailPictures.h"
+#include "detail/ArchiveDocuments.h"
+#include "detail/Downloads.h"
+#include "services/WebServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QThreadPool>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace pardex {
+
+namespace {
+
+// The link labels in their order, with the caption each shows.
+enum class LinkId {
+    Documentation,
+    DataSheet,
+    RelDataSheet,
+    Manual,
+    Eplan,
+    Accessories,
+    Photo,
+    Drawing,
+    Symbol,
+    SpareParts,
+    Cad,
+    Basket,
+    RevAccessories,
+    ProductPage
+};
+constexpr const char* LinkNames[] = {"LnkLabelDocumentation", "LnkLabelDatasheet", "LnkLabelRelDatasheet",
+    "LnkLabelManual", "LnkLabelEPLAN", "LnkLabelAccessories", "LabelPhoto", "LabelDrawing", "LabelSymbol",
+    "LnkLabelSpareParts", "LnkLabelCAD", "LabelAdd2OnlineBasket", "LnkLabelRevAccessories", "LabelSearch"};
+
+QString LinkOf(const DetailLinks& l, int id)
+{
+    switch (LinkId(id)) {
+    case LinkId::Documentation:
+        return l.Documentation;
+    case LinkId::DataSheet:
+        return l.DataSheet;
+    case LinkId::RelDataSheet:
+        return l.RelDataSheet;
+    case LinkId::Manual:
+        return l.Manual;
+    case LinkId::Eplan:
+        return l.Eplan;
+    case LinkId::Accessories:
+        return l.Accessories;
+    case LinkId::Photo:
+        return l.Photo;
+    case LinkId::Drawing:
+        return l.Drawing;
+    case LinkId::Symbol:
+        return l.Symbol;
+    case LinkId::SpareParts:
+        return l.SpareParts;
+    case LinkId::Cad:
+        return l.Cad;
+    case LinkId::Basket:
+        return l.Basket;
+    case LinkId::RevAccessories:
+        return l.RevAccessories;
+    case LinkId::ProductPage:
+        return l.ProductPage;
+    }
+    return {};
+}
+
+QString CaptionOf(const DetailAreaCaptions& c, int id)
+{
+    switch (LinkId(id)) {
+    case LinkId::Documentation:
+        return c.Documentation;
+    case LinkId::DataSheet:
+        return c.DataSheet;
+    case LinkId::RelDataSheet:
+        return c.ReliabilityDataSheet;
+    case LinkId::Manual:
+        return c.Manual;
+    case LinkId::Eplan:
+        return c.Eplan;
+    case LinkId::Accessories:
+        return c.Accessories;
+    case LinkId::Photo:
+        return c.Photo;
+    case LinkId::Drawing:
+        return c.Drawing;
+    case LinkId::Symbol:
+        return c.Symbol;
+    case LinkId::SpareParts:
+        return c.SpareParts;
+    case LinkId::Cad:
+        return c.Cad;
+    case LinkId::Basket:
+        return c.Basket;
+    case LinkId::RevAccessories:
+        return c.ReverseAccessories;
+    case LinkId::ProductPage:
+        return QStringLiteral("www");
+    }
+    return {};
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+const char* const UrlProperty = "pardexUrl";
+
+} // namespace
+
+DetailArea::DetailArea(MainFormState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("DetailArea"));
+    // The toolbar and the link lines never widen the window: on a narrow screen they are cut.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(3);
+    outer->addLayout(left, 1);
+
+    BuildToolbar();
+    left->addWidget(ToolBarMain);
+
+    LabelPartNo = MakeLabel("LabelPartNo", this);
+    QFont big = LabelPartNo->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    LabelPartNo->setFont(big);
+    LabelTypeCode = MakeLabel("LabelTypeCode", this);
+    QFont typeFont = LabelTypeCode->font();
+    typeFont.setPointSize(typeFont.pointSize() + 3);
+    typeFont.setBold(true);
+    LabelTypeCode->setFont(typeFont);
+    LabelStar = MakeLabel("LabelStar", this);
+    LabelStar->setText(QStringLiteral("★"));
+    LabelStar->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    LabelStar->setFont(typeFont);
+    LabelStar3 = MakeLabel("LabelStar3", this);
+    LabelStar3->setText(QStringLiteral("★ Standard"));
+    LabelStar3->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    LnkLabelFilter9 = MakeLabel("LnkLabelFilter9", this);
+    LnkLabelFilter9->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    LnkLabelFilter9->setStyleSheet(QStringLiteral("background: #0091DC; color: white; padding: 1px 5px;"));
+    LnkLabelFilter9->installEventFilter(this);
+    auto* headLine = new QHBoxLayout;
+    headLine->addWidget(LabelPartNo);
+    headLine->addSpacing(12);
+    headLine->addWidget(LabelTypeCode);
+    headLine->addWidget(LabelStar);
+    headLine->addStretch(1);
+    headLine->addWidget(LnkLabelFilter9);
+    headLine->addWidget(LabelStar3);
+    left->addLayout(headLine);
+
+    LabelDESCRIPTION = MakeLabel("LabelDESCRIPTION", this);
+    LabelDESCRIPTION->setWordWrap(true);
+    left->addWidget(LabelDESCRIPTION);
+    PanelOutdatedProducts = MakeLabel("PanelOutdatedProducts", this);
+    PanelOutdatedProducts->setAutoFillBackground(true);
+    PanelOutdatedProducts->setAlignment(Qt::AlignCenter);
+    QFont bannerFont = PanelOutdatedProducts->font();
+    bannerFont.setBold(true);
+    PanelOutdatedProducts->setFont(bannerFont);
+    left->addWidget(PanelOutdatedProducts);
+
+    // Quantity, length, configure.
+    auto* qtyLine = new QHBoxLayout;
+    LabelQuantity = MakeLabel("LabelQuantity", this);
+    EditNo = new QLineEdit(this);
+    EditNo->setObjectName(QStringLiteral("EditNo"));
+    EditNo->setMaximumWidth(70);
+    qtyLine->addWidget(LabelQuantity);
+    qtyLine->addWidget(EditNo);
+    Panel_XLength = new QFrame(this);
+    Panel_XLength->setObjectName(QStringLiteral("Panel_XLength"));
+    auto* xLayout = new QHBoxLayout(Panel_XLength);
+    xLayout->setContentsMargins(12, 0, 0, 0);
+    Label_X = MakeLabel("Label_X", Panel_XLength);
+    Edit_X = new QLineEdit(Panel_XLength);
+    Edit_X->setObjectName(QStringLiteral("Edit_X"));
+    Edit_X->setMaxLength(4);
+    Edit_X->setMaximumWidth(60);
+    LabelX2 = MakeLabel("LabelX2", Panel_XLength);
+    xLayout->addWidget(Label_X);
+    xLayout->addWidget(Edit_X);
+    xLayout->addWidget(LabelX2);
+    qtyLine->addWidget(Panel_XLength);
+    BtnConfigure = MakeButton("BtnConfigure", this);
+    BtnCheckConfiguration = MakeButton("BtnCheckConfiguration", this);
+    qtyLine->addWidget(BtnConfigure);
+    qtyLine->addWidget(BtnCheckConfiguration);
+    qtyLine->addStretch(1);
+    left->addLayout(qtyLine);
+
+    // Additional information 1 … 9, three to a line.
+    m_addInfoGrid = new QGridLayout;
+    m_addInfoGrid->setHorizontalSpacing(6);
+    m_addInfoGrid->setVerticalSpacing(1);
+    for (int i = 0; i < 9; ++i) {
+        Label_Add_Info[i] = MakeLabel("", this);
+        Label_Add_Info[i]->setObjectName(QStringLiteral("Label_Add_Info%1").arg(i + 1));
+        Label_Add_Info[i]->setTextFormat(Qt::PlainText); // customer text, never markup
+        Label_Add_Info[i]->setAutoFillBackground(true);
+        Label_Add_Info[i]->hide();
+        m_addInfoGrid->addWidget(Label_Add_Info[i], i / 3, i % 3);
+    }
+    Label_Add_Info[3]->installEventFilter(this);
+    left->addLayout(m_addInfoGrid);
+
+    BuildLinks(left);
+
+    Label_Add_Message = MakeLabel("Label_Add_Message", this);
+    Label_Add_Message->setWordWrap(true);
+    Label_Add_Message->setTextFormat(Qt::PlainText); // customer text, never markup
+    Label_Add_Message->hide();
+    left->addWidget(Label_Add_Message);
+    left->addStretch(1);
+
+    // The picture panel, with the picture-archive button below it.
+    auto* right = new QVBoxLayout;
+    m_pictures = new DetailPictures(state, this);
+    right->addWidget(m_pictures, 0, Qt::AlignRight | Qt::AlignTop);
+    ButtonGetLocalPIC = MakeButton("ButtonGetLocalPIC", this);
+    right->addWidget(ButtonGetLocalPIC, 0, Qt::AlignRight);
+    right->addStretch(1);
+    outer->addLayout(right);
+}
+
+DetailArea::~DetailArea() = default;
+
+QToolButton* DetailArea::MakeButton(const char* name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(false);
+    // The tab chain runs through the input boxes and the list, not through the toolbar.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QToolButton::clicked, this, [this, button] { ButtonClicked(button); });
+    connect(button, &QToolButton::customContextMenuRequested, this, [this, button](const QPoint& at) {
+        const QString url = UrlOf(button);
+        if (!url.isEmpty())
+            Q_EMIT LinkMenuRequested(button->objectName(), url, button->mapToGlobal(at));
+    });
+    return button;
+}
+
+void DetailArea::BuildToolbar()
+{
+    ToolBarMain = new QWidget(this);
+    ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
+    auto* bar = new QHBoxLayout(ToolBarMain);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    BtnDocumentation = MakeButton("BtnDocumentation", ToolBarMain);
+    BtnDataSheet = MakeButton("BtnDataSheet", ToolBarMain);
+    ToolBarRelDataSheet = new QWidget(ToolBarMain);
+    ToolBarRelDataSheet->setObjectName(QStringLiteral("ToolBarRelDataSheet"));
+    auto* rel = new QHBoxLayout(ToolBarRelDataSheet);
+    rel->setContentsMargins(0, 0, 0, 0);
+    BtnRelDataSheet = MakeButton("BtnRelDataSheet", ToolBarRelDataSheet);
+    rel->addWidget(BtnRelDataSheet);
+    BtnAccessories = MakeButton("BtnAccessories", ToolBarMain);
+    BtnReverseAccessories = MakeButton("BtnReverseAccessories", ToolBarMain);
+    BtnCAD = MakeButton("BtnCAD", ToolBarMain);
+    BtnSpareParts = MakeButton("BtnSpareParts", ToolBarMain);
+    BtnUserManual = MakeButton("BtnUserManual", ToolBarMain);
+    BtnCopyAll = MakeButton("BtnCopyAll", ToolBarMain);
+    BtnAdd2Basket = MakeButton("BtnAdd2Basket", ToolBarMain);
+    ButtonAdd2Schemex = MakeButton("ButtonAdd2Schemex", ToolBarMain);
+    BtnDeliveryDate = MakeButton("BtnDeliveryDate", ToolBarMain);
+    BtnFiori = MakeButton("BtnFiori", ToolBarMain);
+    BtnAppDepot = MakeButton("BtnAppDepot", ToolBarMain);
+    m_productButtons = {BtnDocumentation, BtnDataSheet, BtnRelDataSheet, BtnAccessories, BtnReverseAccessories, BtnCAD,
+        BtnSpareParts, BtnUserManual, BtnCopyAll, BtnAdd2Basket, ButtonAdd2Schemex};
+    for (QWidget* w : std::initializer_list<QWidget*> {BtnDocumentation, BtnDataSheet, ToolBarRelDataSheet,
+             BtnAccessories, BtnReverseAccessories, BtnCAD, BtnSpareParts, BtnUserManual, BtnCopyAll, BtnAdd2Basket,
+             ButtonAdd2Schemex, BtnDeliveryDate, BtnFiori, BtnAppDepot})
+        bar->addWidget(w);
+    for (int i = 1; i <= QuickStartButtonCount; ++i) {
+        QToolButton* b = MakeButton("", ToolBarMain);
+        b->setObjectName(QStringLiteral("SpeedButtonAdd%1").arg(i));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->hide();
+        bar->addWidget(b);
+        m_quickStart.append(b);
+    }
+    bar->addStretch(1);
+}
+
+QLabel* DetailArea::MakeLink(const char* name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setContextMenuPolicy(Qt::DefaultContextMenu);
+    label->installEventFilter(this);
+    connect(label, &QLabel::linkActivated, this, [this](const QString& url) { Open(url); });
+    return label;
+}
+
+void DetailArea::BuildLinks(QVBoxLayout* into)
+{
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(1);
+    QHBoxLayout* line = nullptr;
+    for (int i = 0; i < int(std::size(LinkNames)); ++i) {
+        if (i % 7 == 0) {
+            line = new QHBoxLayout;
+            line->setSpacing(10);
+            lines->addLayout(line);
+        }
+        QLabel* link = MakeLink(LinkNames[i]);
+        m_links.append(link);
+        line->addWidget(link);
+        if (i % 7 == 6 || i + 1 == int(std::size(LinkNames)))
+            line->addStretch(1);
+    }
+    LabelSearchSP = MakeLink("LabelSearchSP");
+    lines->addWidget(LabelSearchSP);
+    into->addLayout(lines);
+}
+
+void DetailArea::Render()
+{
+    m_model = BuildDetailArea(m_state);
+    const DetailView& d = m_state.Detail();
+    const DetailViewState& v = m_model.View;
+    const bool rtl = m_state.RightToLeft();
+    LabelPartNo->setText(rtl ? IsolatedText(d.LabelPartNo) : d.LabelPartNo);
+    LabelTypeCode->setText(rtl ? IsolatedText(d.LabelTypeCode) : d.LabelTypeCode);
+    LabelDESCRIPTION->setText(d.LabelDESCRIPTION);
+    if (EditNo->text() != d.EditNo)
+        EditNo->setText(d.EditNo);
+    SetBackground(EditNo, d.EditNoColour);
+    EditNo->setEnabled(d.HasProduct);
+    const QColor panel = v.PanelColour.isValid() ? v.PanelColour : d.PanelColour;
+    if (parentWidget())
+        SetBackground(parentWidget(), panel);
+    Panel_XLength->setVisible(d.Panel_XLengthVisible);
+    Label_X->setText(d.Label_X);
+    LabelStar->setVisible(v.LabelStarVisible);
+    LabelStar3->setVisible(v.LabelStar3Visible);
+    PanelOutdatedProducts->setVisible(v.BannerVisible);
+    PanelOutdatedProducts->setText(v.BannerCaption);
+    if (v.BannerBackground.isValid()) {
+        QPalette p = PanelOutdatedProducts->palette();
+        p.setColor(QPalette::Window, v.BannerBackground);
+        p.setColor(QPalette::WindowText, v.BannerFont);
+        PanelOutdatedProducts->setPalette(p);
+    }
+    LnkLabelFilter9->setVisible(v.Filter9Visible);
+    LnkLabelFilter9->setText(m_model.Filter9Caption);
+    LnkLabelFilter9->setToolTip(m_model.Filter9Hint);
+    LnkLabelFilter9->setProperty(UrlProperty, m_model.Filter9Link);
+    Label_Add_Message->setVisible(m_state.MessageActive());
+    Label_Add_Message->setText(m_state.LabelAddMessage());
+    RenderToolbar();
+    RenderLinks();
+    RenderAddInfo();
+    RenderQuickStart();
+    m_pictures->Render(m_model);
+    ButtonGetLocalPIC->setVisible(m_model.GetLocalPicturesVisible);
+    ButtonGetLocalPIC->setText(m_model.Captions.GetLocalPictures);
+    const QString title = m_model.HasProduct ? v.WindowTitle : d.WindowTitle;
+    window()->setWindowTitle(rtl ? IsolatedText(title) : title);
+}
+
+void DetailArea::RenderToolbar()
+{
+    const DetailToolbar& t = m_model.View.Toolbar;
+    const DetailAreaCaptions& c = m_model.Captions;
+    const struct {
+        QToolButton* button;
+        const QString& caption;
+        bool enabled;
+    } buttons[] = {
+        {BtnDocumentation, c.Documentation, t.BtnDocumentationEnabled},
+        {BtnDataSheet, c.DataSheet, t.BtnDataSheetEnabled},
+        {BtnRelDataSheet, c.ReliabilityDataSheet, !m_model.View.Links.RelDataSheet.isEmpty()},
+        {BtnAccessories, c.Accessories, t.BtnAccessoriesEnabled},
+        {BtnReverseAccessories, c.ReverseAccessories, t.BtnReverseAccessoriesEnabled},
+        {BtnCAD, c.Cad, t.BtnCADEnabled},
+        {BtnSpareParts, c.SpareParts, t.BtnSparePartsEnabled},
+        {BtnUserManual, c.Manual, t.BtnUserManualEnabled},
+        {BtnCopyAll, c.CopyAll, t.BtnCopyAllEnabled},
+        {BtnAdd2Basket, c.Basket, t.BtnAdd2BasketEnabled},
+        {ButtonAdd2Schemex, QStringLiteral("Schemex"), t.ButtonAdd2SchemexEnabled},
+        {BtnConfigure, m_model.View.ConfigureCaption, true},
+        // The configuration check itself is not built yet: the button shows, disabled.
+        {BtnCheckConfiguration, c.CheckConfiguration, false},
+    };
+    for (const auto& b : buttons) {
+        b.button->setText(b.caption);
+        b.button->setEnabled(b.enabled);
+    }
+    ToolBarMain->setVisible(t.ToolBarMainVisible);
+    ToolBarRelDataSheet->setVisible(t.ToolBarRelDataSheetVisible);
+    ButtonAdd2Schemex->setVisible(t.ButtonAdd2SchemexVisible);
+    BtnDeliveryDate->setVisible(t.BtnDeliveryDateVisible);
+    if (m_model.PartNo != BtnDeliveryDate->property(UrlProperty).toString()) {
+        // Another product: the caption before a query.
+        BtnDeliveryDate->setProperty(UrlProperty, m_model.PartNo);
+        BtnDeliveryDate->setText(m_model.ShippingCaption);
+        BtnDeliveryDate->setStyleSheet(QString());
+        ++m_deliveryRequest;
+    }
+    BtnFiori->setVisible(t.BtnFioriVisible);
+    BtnFiori->setText(QStringLiteral("Fiori"));
+    BtnConfigure->setVisible(t.BtnConfigureVisible);
+    BtnCheckConfiguration->setVisible(t.BtnCheckConfigurationVisible);
+    const AppButtonState& app = m_model.View.AppButton;
+    BtnAppDepot->setVisible(app.Visible);
+    BtnAppDepot->setText(app.ImageIndex == 0 ? QStringLiteral("📱 AppDepot") : QStringLiteral("📱 ") + app.Caption);
+}
+
+void DetailArea::RenderLinks()
+{
+    const DetailLinks& l = m_model.View.Links;
+    for (int i = 0; i < m_links.size(); ++i) {
+        QLabel* label = m_links[i];
+        const QString url = m_model.HasProduct ? LinkOf(l, i) : QString();
+        label->setProperty(UrlProperty, url);
+        label->setVisible(!url.isEmpty());
+        if (!url.isEmpty())
+            label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                               .arg(url.toHtmlEscaped(), CaptionOf(m_model.Captions, i).toHtmlEscaped()));
+        label->setToolTip(url);
+    }
+    const bool searchShown = m_model.View.Toolbar.LabelSearchSPVisible && !l.SearchSP.isEmpty();
+    LabelSearchSP->setVisible(searchShown);
+    LabelSearchSP->setProperty(UrlProperty, l.SearchSP);
+    if (searchShown)
+        LabelSearchSP->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                   .arg(l.SearchSP.toHtmlEscaped(), m_model.View.SearchSPCaption.toHtmlEscaped()));
+}
+
+void DetailArea::RenderAddInfo()
+{
+    for (int i = 0; i < 9; ++i) {
+        const AddInfoLabelView& a = m_model.View.AddInfo[size_t(i)];
+        QLabel* label = Label_Add_Info[i];
+        label->setVisible(a.Defined && m_model.HasProduct);
+        label->setText(a.Text);
+        label->setProperty("raw", a.Raw); // Label_Add_Info<i>_Helper
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, a.Colour);
+        p.setColor(QPalette::WindowText, a.FontColour.isValid() ? a.FontColour : QColor(Qt::black));
+        label->setPalette(p);
+        QFont f = label->font();
+        f.setUnderline(a.Underlined);
+        label->setFont(f);
+        label->setCursor(a.Underlined ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+void DetailArea::RenderQuickStart()
+{
+    for (QToolButton* b : m_quickStart)
+        b->hide();
+    for (const QuickStartEntry& entry : m_model.QuickStart) {
+        if (entry.Number < 1 || entry.Number > m_quickStart.size())
+            continue;
+        QToolButton* b = m_quickStart[entry.Number - 1];
+        if (b->icon().isNull())
+            b->setIcon(QIcon(entry.BitmapPath));
+        b->setToolTip(entry.Command);
+        b->setVisible(m_model.View.Toolbar.ToolBarMainVisible);
+    }
+}
+
+QString DetailArea::UrlOf(QObject* control) const
+{
+    const DetailLinks& l = m_model.View.Links;
+    if (control == BtnDocumentation)
+        return l.Documentation;
+    if (control == BtnDataSheet)
+        return l.DataSheet;
+    if (control == BtnRelDataSheet)
+        return l.RelDataSheet;
+    if (control == BtnAccessories)
+        return l.Accessories;
+    if (control == BtnReverseAccessories)
+        return l.RevAccessories;
+    if (control == BtnCAD)
+        return l.Cad;
+    if (control == BtnSpareParts)
+        return l.SpareParts;
+    if (control == BtnUserManual)
+        return l.Manual;
+    if (control == BtnAdd2Basket)
+        return l.Basket;
+    if (control == BtnConfigure)
+        return l.ProductPage;
+    return control->property(UrlProperty).toString();
+}
+
+void DetailArea::Open(const QString& target)
+{
+    if (target.isEmpty())
+        return;
+    const QUrl url = target.startsWith(u'/') ? QUrl::fromLocalFile(target) : QUrl(target);
+    QDesktopServices::openUrl(url);
+}
+
+void DetailArea::ButtonClicked(QToolButton* button)
+{
+    if (button == BtnDocumentation)
+        return OpenDocumentation();
+    if (button == BtnDataSheet)
+        return OpenDataSheet();
+    if (button == BtnDeliveryDate)
+        return AskDeliveryDate();
+    if (button == ButtonGetLocalPIC)
+        return DownloadPictures();
+    if (button == BtnCopyAll) {
+        QGuiApplication::clipboard()->setText(m_model.PartNo + u'\t' + m_model.TypeCode + u'\t' + m_model.Description);
+        return;
+    }
+    if (button == BtnAppDepot) {
+        const AppButtonState& app = m_model.View.AppButton;
+        return Open(AppStoreLink(m_model.Links, app.ImageIndex == 1 ? app.Caption : QString()));
+    }
+    if (const int i = m_quickStart.indexOf(button); i >= 0)
+        return RunQuickStart(i + 1);
+    Open(UrlOf(button));
+}
+
+void DetailArea::OpenDocumentation()
+{
+    // The catalogue documents of the archive when it has them, else the documentation link.
+    bool opened = false;
+    for (const QString& entry : m_model.DocumentEntries) {
+        const QString file = ExtractArchiveDocument(m_state.CatalogueData(), DocumentArchive::Catalogue, entry);
+        if (!file.isEmpty()) {
+            Open(file);
+            opened = true;
+        }
+    }
+    if (!opened)
+        Open(m_model.View.Links.Documentation);
+}
+
+void DetailArea::OpenDataSheet()
+{
+    if (!m_model.DataSheetEntry.isEmpty()) {
+        const QString file
+            = ExtractArchiveDocument(m_state.CatalogueData(), DocumentArchive::DataSheets, m_model.DataSheetEntry);
+        if (!file.isEmpty())
+            return Open(file);
+    }
+    Open(m_model.View.Links.DataSheet);
+}
+
+void DetailArea::AskDeliveryDate()
+{
+    if (!m_model.HasProduct || !m_model.Services.Online)
+        return;
+    const quint64 request = ++m_deliveryRequest;
+    const ServiceContext context = m_model.Services;
+    const QString quantity = EditNo->text().isEmpty() ? QStringLiteral("1") : EditNo->text();
+    const QString partNo = m_model.PartNo, id1 = m_model.DeliveryId1, id2 = m_model.DeliveryId2;
+    BtnDeliveryDate->setText(m_model.ShippingCaption + QStringLiteral(" …"));
+    QPointer<DetailArea> self(this);
+    // The query runs beside the window; its answer shows only while the product is still shown.
+    QThreadPool::globalInstance()->start([self, context, quantity, partNo, id1, id2, request] {
+        const std::optional<DeliveryDate> date = DeliveryDateFor(context, quantity, partNo, id1, id2);
+        QMetaObject::invokeMethod(qApp, [self, date, request] {
+            if (!self || request != self->m_deliveryRequest || !date)
+                return;
+            self->BtnDeliveryDate->setText(date->Caption);
+            self->BtnDeliveryDate->setStyleSheet(QStringLiteral("font-weight: bold; color: #0091DC;"));
+        });
+    });
+}
+
+void DetailArea::RunQuickStart(int number)
+{
+    const auto it = std::find_if(m_model.QuickStart.cbegin(), m_model.QuickStart.cend(),
+        [number](const QuickStartEntry& e) { return e.Number == number; });
+    if (it == m_model.QuickStart.cend())
+        return;
+    QuickStartValues values;
+    values.PartNo = m_model.PartNo;
+    values.TypeCode = m_model.TypeCode;
+    values.EditID1 = m_state.Inputs().EditID1;
+    values.EditID2 = m_state.Inputs().EditID2;
+    values.ProgramFolder = m_state.ProgramFolder();
+    const QuickStartLaunch launch = PlanQuickStart(it->Command, values, QProcessEnvironment::systemEnvironment());
+    switch (launch.How) {
+    case QuickStartLaunch::Kind::None:
+        return;
+    case QuickStartLaunch::Kind::Program:
+        // An argument list, never a shell line.
+        QProcess::startDetached(launch.Program, launch.Arguments);
+        break;
+    case QuickStartLaunch::Kind::Browser:
+        QDesktopServices::openUrl(QUrl(launch.Target));
+        break;
+    case QuickStartLaunch::Kind::Open:
+        QDesktopServices::openUrl(QUrl::fromUserInput(launch.Target, m_state.ProgramFolder(), QUrl::AssumeLocalFile));
+        break;
+    }
+    if (it->CloseOnStart)
+        window()->close();
+}
+
+void DetailArea::DownloadPictures()
+{
+    const QString url = m_model.PictureArchiveAddress;
+    const QString folder = m_state.UserDataFolder();
+    const QString name = m_model.PictureArchiveName;
+    const QString password = SiteSettings::Current().ArchivePassword;
+    const DetailAreaCaptions captions = m_model.Captions;
+    ButtonGetLocalPIC->setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QPointer<DetailArea> self(this);
+    // The archive is large: it downloads beside the window, which stays usable meanwhile.
+    QThreadPool::globalInstance()->start([self, url, folder, name, password, captions] {
+        const PictureArchiveDownload result = DownloadPictureArchive(url, folder, name, password);
+        QMetaObject::invokeMethod(qApp, [self, result, url, captions] {
+            QGuiApplication::restoreOverrideCursor();
+            if (!self)
+                return;
+            self->ButtonGetLocalPIC->setEnabled(true);
+            if (result != PictureArchiveDownload::Done) {
+                QMessageBox::warning(self, QStringLiteral("Download not successful"),
+                    QStringLiteral("An error occured. Unable to download\r\n") + url);
+                return;
+            }
+            QMessageBox::information(self, captions.DownloadSuccessful, captions.RestartNow);
+            // The program starts itself again through its own path, with its own arguments.
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+            self->window()->close();
+        });
+    });
+}
+
+void DetailArea::ShowAlternativesMenu(const QPoint& globalPos)
+{
+    const QList<AlternativeView>& alternatives = m_model.View.Alternatives;
+    if (alternatives.isEmpty())
+        return;
+    QMenu menu(this);
+    for (int i = 0; i < alternatives.size(); ++i) {
+        const AlternativeView& a = alternatives[i];
+        QAction* copy = menu.addAction(a.CopyCaption);
+        copy->setObjectName(
+            i == 0 ? QStringLiteral("MenuItemCopyAddInfo4") : QStringLiteral("MenuItemCopyAlternative%1").arg(i + 1));
+        copy->setToolTip(a.TypeCode);
+        connect(copy, &QAction::triggered, this, [a] { QGuiApplication::clipboard()->setText(a.TypeCode); });
+    }
+    menu.addSeparator();
+    for (int i = 0; i < alternatives.size(); ++i) {
+        const AlternativeView& a = alternatives[i];
+        QAction* pn = menu.addAction(a.PartNoCopyCaption);
+        pn->setObjectName(QStringLiteral("MenuItemCopyPNAlternative%1").arg(i + 1));
+        connect(pn, &QAction::triggered, this, [a] { QGuiApplication::clipboard()->setText(a.PartNo); });
+        QAction* all = menu.addAction(a.CopyAllCaption);
+        all->setObjectName(QStringLiteral("MenuItemCopyAllAlternative%1").arg(i + 1));
+        connect(all, &QAction::triggered, this,
+            [a] { QGuiApplication::clipboard()->setText(a.PartNo + u' ' + a.TypeCode); });
+    }
+    menu.exec(globalPos);
+}
+
+bool DetailArea::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (watched == Label_Add_Info[3]) {
+            ShowAlternativesMenu(menuEvent->globalPos());
+            return true;
+        }
+        const QString url = watched->property(UrlProperty).toString();
+        if (!url.isEmpty()) {
+            Q_EMIT LinkMenuRequested(watched->objectName(), url, menuEvent->globalPos());
+            return true;
+        }
+    }
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == LnkLabelFilter9) {
+            Open(LnkLabelFilter9->property(UrlProperty).toString());
+            return true;
+        }
+        if (watched == Label_Add_Info[3] && !m_model.View.Alternatives.isEmpty()) {
+            ShowAlternativesMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pardex
