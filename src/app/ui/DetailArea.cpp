@@ -334,13 +334,18 @@ void DetailArea::BuildToolbar()
 
 QLabel* DetailArea::MakeLink(const char* name)
 {
+    // Plain text drawn as a link: a label per key is cheaper than a rich-text document per key.
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    label->setContextMenuPolicy(Qt::DefaultContextMenu);
+    label->setTextFormat(Qt::PlainText);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
+    label->setPalette(p);
     label->installEventFilter(this);
-    connect(label, &QLabel::linkActivated, this, [this](const QString& url) { Open(url); });
     return label;
 }
 
@@ -467,17 +472,14 @@ void DetailArea::RenderLinks()
         const QString url = m_model.HasProduct ? LinkOf(l, i) : QString();
         label->setProperty(UrlProperty, url);
         label->setVisible(!url.isEmpty());
-        if (!url.isEmpty())
-            label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                               .arg(url.toHtmlEscaped(), CaptionOf(m_model.Captions, i).toHtmlEscaped()));
+        label->setText(CaptionOf(m_model.Captions, i));
         label->setToolTip(url);
     }
     const bool searchShown = m_model.View.Toolbar.LabelSearchSPVisible && !l.SearchSP.isEmpty();
     LabelSearchSP->setVisible(searchShown);
     LabelSearchSP->setProperty(UrlProperty, l.SearchSP);
-    if (searchShown)
-        LabelSearchSP->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                   .arg(l.SearchSP.toHtmlEscaped(), m_model.View.SearchSPCaption.toHtmlEscaped()));
+    LabelSearchSP->setText(m_model.View.SearchSPCaption);
+    LabelSearchSP->setToolTip(l.SearchSP);
 }
 
 void DetailArea::RenderAddInfo()
@@ -725,8 +727,9 @@ bool DetailArea::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == LnkLabelFilter9) {
-            Open(LnkLabelFilter9->property(UrlProperty).toString());
+        if (watched == LnkLabelFilter9 || m_links.contains(qobject_cast<QLabel*>(watched))
+            || watched == LabelSearchSP) {
+            Open(watched->property(UrlProperty).toString());
             return true;
         }
         if (watched == Label_Add_Info[3] && !m_model.View.Alternatives.isEmpty()) {

@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace pardex {
@@ -141,12 +140,11 @@ TEST_F(DetailAreaTest, TheToolbarAndTheLinksFollowTheProduct)
         EXPECT_EQ(Shown(*form, "LabelSearchSP"), c.searchLabel);
         EXPECT_FALSE(Shown(*form, "ButtonAdd2Schemex")); // the drawing program's button stays hidden
         if (c.dataSheetLink) {
-            EXPECT_TRUE(Child<QLabel>(*form, "LnkLabelDatasheet")->text().contains(QString::fromLatin1(c.partNo)));
+            EXPECT_TRUE(Child<QLabel>(*form, "LnkLabelDatasheet")->toolTip().contains(QString::fromLatin1(c.partNo)));
             EXPECT_TRUE(form->windowTitle().startsWith(QString::fromLatin1(c.partNo) + QStringLiteral(" - ")));
         }
         if (c.searchLabel) {
-            const QString shown
-                = QTextDocumentFragment::fromHtml(Child<QLabel>(*form, "LabelSearchSP")->text()).toPlainText();
+            const QString shown = Child<QLabel>(*form, "LabelSearchSP")->text();
             EXPECT_TRUE(shown.endsWith(QStringLiteral(" >NOTHING-LIKE-IT< Online"))) << qPrintable(shown);
         }
     }
