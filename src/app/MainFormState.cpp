@@ -248,6 +248,8 @@ void MainFormState::Close()
         m_prefs.OverwriteLanguage2018_03 = true;
         m_prefs.OverwriteLanguageIndex = m_language->Position();
     }
+    if (m_observer)
+        m_observer->Closing(*m_store);
     WriteAppPreferences(*m_store, m_prefs);
     m_store->Sync();
 }
@@ -747,6 +749,8 @@ void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
     ViewChanges changes = ViewChange::Inputs | ViewChange::Detail;
     if (m_listArea.CloseSummary())
         changes |= ViewChange::Summary;
+    if (m_observer)
+        m_observer->DetailRefreshed();
     Render(changes);
 }
 

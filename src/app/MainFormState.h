@@ -8,6 +8,7 @@
 #include "app/AppPreferences.h"
 #include "app/Environment.h"
 #include "app/ListAreaState.h"
+#include "app/MainFormObserver.h"
 #include "app/PreferenceStore.h"
 #include "app/ViewChanges.h"
 #include "catalogue/Catalogue.h"
@@ -108,6 +109,8 @@ public:
     MainFormState& operator=(const MainFormState&) = delete;
 
     void SetView(MainFormView* view) { m_view = view; }
+    // The history and the clipboard monitor (MainFormFeatures); not owned.
+    void SetObserver(MainFormObserver* observer) { m_observer = observer; }
 
     // --- Life cycle ---------------------------------------------------------------------------
     // The create handler: folders, switches, InternalUser, preferences, AdditionalSettings.txt,
@@ -243,6 +246,12 @@ public:
     // The main window caption: "Pardex", or the product title while a product is shown.
     QString WindowTitle() const { return m_detail.WindowTitle; }
 
+    // --- For the history and the clipboard monitor (MainFormFeatures) -------------------------
+    SearchDriver& Driver() { return m_driver; }
+    SearchInputs& EditableInputs() { return m_inputs; }
+    void SetCustomerNumberIndex(int index) { m_customerNumberIndex = index; }
+    void Refresh(ViewChanges changes) { Render(changes); }
+
 private:
     // SearchDriverEvents
     void ShowSelectedProduct(bool fromCustomerNumberBox) override;
@@ -254,6 +263,16 @@ private:
     void TextFilterSwitchedOff(TextFilterId filter) override;
     void BusyCursor(bool on) override;
     void LookupChanged() override;
+    void LiveSearchFound() override
+    {
+        if (m_observer)
+            m_observer->LiveSearchFound();
+    }
+    void ClipboardOwnChange() override
+    {
+        if (m_observer)
+            m_observer->ClipboardOwnChange();
+    }
     // TreeSelectionEvents
     void ShowSelectedProduct() override { ShowSelectedProduct(false); }
     // ListAreaHost
@@ -282,6 +301,7 @@ private:
     void Phase(const char* name);
 
     MainFormView* m_view = nullptr;
+    MainFormObserver* m_observer = nullptr;
     StartupReport* m_report = nullptr;
     std::unique_ptr<PreferenceStore> m_store;
     std::unique_ptr<TableSource> m_source;
