@@ -1,18 +1,13 @@
 #include "cli/SiteOption.h"
 
-#include <QUrl>
+#include "cli/ServiceOptions.h"
 
 namespace pardex::cli {
 
 std::optional<QString> ParseSiteBase(const QString& text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
-        return std::nullopt;
-    QString base = url.toString();
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    return base;
+    QString error;
+    return SiteBaseFromArgument(text, error);
 }
 
 } // namespace pardex::cli

@@ -1,5 +1,7 @@
 #pragma once
-// The site base given with "--site URL": an http or https address with a host, ending with "/".
+// The site base given with "--site URL": an http or https address with a host, ending with "/"
+// (query and fragment dropped). The same rule as SiteBaseFromArgument, for commands that print
+// their own message.
 
 #include <QString>
 
