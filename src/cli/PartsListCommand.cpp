@@ -4,6 +4,7 @@
 //                 one selected row
 //   edit FILE     consolidate, multiply, round up, sort or delete lines
 //   convert IN OUT the list in another format (.PX+, Orvex List Format, XML, ordering-system lines)
+//   quick-add FILE pasted text or a table file added as the quick-add dialog adds it
 // Exit codes: 0 done; 1 a key was not found (the file is written with the others); 2 bad input
 // (nothing written).
 
@@ -13,6 +14,7 @@
 #include "cli/CommandModel.h"
 #include "cli/CustomerDirOption.h"
 #include "cli/ModelOptions.h"
+#include "cli/QuickAddCommand.h"
 #include "customerdata/TextFile.h"
 #include "partslist/AddToPartsList.h"
 #include "partslist/PartsListFormats.h"
@@ -441,11 +443,13 @@ int RunConvert(const QStringList& args)
 int RunPartsList(const QStringList& args)
 {
     const QString usage = QStringLiteral(
-        "Usage: pardex-cli parts-list show|add|edit|convert ...\n"
+        "Usage: pardex-cli parts-list show|add|edit|convert|quick-add ...\n"
         "  show FILE [--json] [--customer-dir DIR] [--lang N]\n"
         "  add FILE ITEM...      ITEM: KEY[:QTY], KEY a part number or type code\n"
         "  edit FILE --consolidate | --multiply N | --roundup | --sort COLUMN [--descending] | --delete N[,N...]\n"
         "  convert IN OUT [--to px|csv|xml|sap|osp|sap-items|ps]\n"
+        "  quick-add FILE [--input FILE|-] [--mode qty-first|partno-first|customer] [--fields qty,partno,type]\n"
+        "            [--separator tab|semicolon] [--accessories recommended|all] [--site URL] [--offline]\n"
         "Each takes --help.");
     if (args.isEmpty()) {
         Err(usage + u'\n');
@@ -461,6 +465,8 @@ int RunPartsList(const QStringList& args)
         return RunEdit(rest);
     if (sub == u"convert")
         return RunConvert(rest);
+    if (sub == u"quick-add")
+        return RunPartsListQuickAdd(rest);
     if (sub == u"--help" || sub == u"-h") {
         Out(usage + u'\n');
         return ExitOk;
@@ -472,6 +478,6 @@ int RunPartsList(const QStringList& args)
 
 } // namespace
 
-PARDEX_CLI_COMMAND("parts-list", "Show, add to, edit and convert parts-list files (.PX+).", RunPartsList);
+PARDEX_CLI_COMMAND("parts-list", "Show, add to, edit, convert and quick-add to parts-list files (.PX+).", RunPartsList);
 
 } // namespace pardex::cli

@@ -131,6 +131,7 @@ std::optional<QList<AccessoryGroup>> AccessoryGroupsFromReply(const QByteArray& 
         AccessoryGroup group;
         group.Name = g.Child("n").Text();
         const QList<XmlNode> subGroups = g.Children("g");
+        group.HasSubGroups = !subGroups.isEmpty();
         const auto addProducts = [&group](const XmlNode& holder) {
             for (const XmlNode& p : holder.Children("p"))
                 group.Products.append({p.Child("pn").Text().trimmed(), p.Child("pt").Text()});

@@ -35,6 +35,7 @@ struct AccessoryProduct {
 struct AccessoryGroup {
     QString Name;
     QList<AccessoryProduct> Products;
+    bool HasSubGroups = false; // the products come from sub-groups (the recommended accessories)
     friend bool operator==(const AccessoryGroup&, const AccessoryGroup&) = default;
 };
 

@@ -251,8 +251,8 @@ TEST(RowExpansionReplies, AccessoryGroupsListTheProductsOfTheirSubGroups)
     const auto groups = AccessoryGroupsFromReply(xml);
     ASSERT_TRUE(groups);
     EXPECT_EQ(*groups,
-        (QList<AccessoryGroup> {
-            {"Mounting", {{"174556", "SNCL-32"}, {"174383", "SGS-M10"}}}, {"Fittings", {{"9262", "QS-1/4-8"}}}}));
+        (QList<AccessoryGroup> {{"Mounting", {{"174556", "SNCL-32"}, {"174383", "SGS-M10"}}, true},
+            {"Fittings", {{"9262", "QS-1/4-8"}}, false}}));
     EXPECT_FALSE(AccessoryGroupsFromReply("<broken"));
     EXPECT_EQ(AccessoryGroupsFromReply("<other/>")->size(), 0);
 }
