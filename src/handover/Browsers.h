@@ -1,0 +1,35 @@
+#pragma once
+// The web browsers a link can be opened in: Firefox, Chromium or Chrome and Edge, found as
+// programs on the PATH and as entries of the desktop's application list (.desktop files). Only
+// programs of these names are ever started, with the address as their one argument.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace pardex {
+
+enum class BrowserKind { Firefox, Chrome, Edge };
+
+struct InstalledBrowser {
+    BrowserKind Kind = BrowserKind::Firefox;
+    QString Name; // "Firefox", "Chromium", "Google Chrome", "Microsoft Edge"
+    QString Program; // absolute path of the program
+    friend bool operator==(const InstalledBrowser&, const InstalledBrowser&) = default;
+};
+
+// Where to look: the PATH folders and the application folders ("…/applications").
+struct BrowserSearchPlaces {
+    QStringList PathFolders;
+    QStringList ApplicationFolders;
+    // From the environment: PATH, XDG_DATA_HOME and XDG_DATA_DIRS (with their defaults).
+    static BrowserSearchPlaces FromEnvironment();
+};
+
+// The installed browsers, one per program, in the order Firefox, Chromium/Chrome, Edge.
+QList<InstalledBrowser> FindBrowsers(const BrowserSearchPlaces& places);
+
+// The first executable file named name in folders, or empty.
+QString FindProgram(const QString& name, const QStringList& folders);
+
+} // namespace pardex

@@ -1,0 +1,74 @@
+#pragma once
+// The short copy commands of the part-number, type-code and description labels and of the copy
+// drop-down, and the two flags that mark a clipboard change as the program's own, so that the
+// clipboard monitor does not take it for new input.
+
+#include "services/WebServices.h"
+
+#include <QString>
+
+namespace pardex {
+
+// What the short copies read of the detail view.
+struct CopySource {
+    QString PartNo; // LabelPartNo
+    QString TypeCode; // LabelTypeCode
+    QString Description; // LabelDESCRIPTION
+    QString PackagingUnit; // packaging unit of the focused row
+    QString EditID1;
+    QString EditID2;
+    bool EditID2Visible = false;
+};
+
+// The code of the product: EditID1 + TAB + EditID2 while EditID2 is visible; otherwise EditID1
+// when it is longer than the type code, else the type code.
+QString ProductCode(const CopySource& source);
+
+enum class CopyCommand {
+    PartNo, // CopyPartNoToClipboard
+    PartNoAndType, // CopyPartNoandTypeToClipboard
+    TypeAndPartNo, // CopyTypeAndPartNoToClipboard
+    PartNoAndTypeAndRest, // CopyPartNoAndTypeAndRestToClipboard
+    PartNoAndTypeAndRestAndPU, // CopyPartNoAndTypeAndRestAndPUToClipboard
+    TypeAndPartNoAndRest, // CopyTypeAndPartNoAndRestToClipboard
+    DescrAndPartNoAndType, // CopyDescrAndPartNoAndTypeToClipboard
+    DescrAndTypeAndPartNo, // CopyDescrAndTypeAndPartNoToClipboard
+};
+
+// The fields of the command joined by TAB.
+QString CopyText(CopyCommand command, const CopySource& source);
+
+// Whether the copy is marked as the program's own: every copy except the three- and four-field
+// ones while EditID2 is visible.
+bool IsOwnCopy(CopyCommand command, const CopySource& source);
+
+// CopyQuickDataSheet1 … 5 (line 1 … 5): name + " : " + value; empty for a line out of range.
+QString QuickDataSheetLine(const TopFeatures& features, int line);
+// CopyQuickDataSheetAll: every line with a name as name + " : " + value + CRLF.
+QString QuickDataSheetAll(const TopFeatures& features);
+
+// The own-copy and own-change flags. The copy functions set them; the clipboard monitor reads
+// them and clears the own-change flag when it has seen the change.
+class ClipboardMarks {
+public:
+    bool OwnCopy() const { return m_ownCopy; }
+    bool OwnChange() const { return m_ownChange; }
+
+    // Around one copy of CopyTextToClipboard with ownCopy: both set before, own-copy cleared after.
+    void BeginOwnCopy()
+    {
+        m_ownCopy = true;
+        m_ownChange = true;
+    }
+    void EndOwnCopy() { m_ownCopy = false; }
+    // PutHtmlOnClipboard: the change is the program's own; left set for the monitor.
+    void MarkOwnChange() { m_ownChange = true; }
+    // The monitor has seen the change.
+    void ClearOwnChange() { m_ownChange = false; }
+
+private:
+    bool m_ownCopy = false;
+    bool m_ownChange = false;
+};
+
+} // namespace pardex

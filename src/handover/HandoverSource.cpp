@@ -1,0 +1,203 @@
+#include "handover/HandoverSource.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CustomerDataSource.h"
+#include "customerdata/CustomerData.h"
+#include "search/TextOps.h"
+
+#include <QUrl>
+
+namespace pardex {
+namespace {
+
+bool IsLengthKind(const QString& kind)
+{
+    return kind == QLatin1String("X") || kind == QLatin1String("L") || kind == QLatin1String("R");
+}
+
+int AdditionalGroupOf(const ProductRecord& row)
+{
+    for (const qint16 node : row.TreePath)
+        if (node >= 9000 && node <= 9009)
+            return node - 8999;
+    return 0;
+}
+
+QString PictureUrl(const QString& siteBase, const char* folder, const QString& id, const char* extension)
+{
+    if (id.isEmpty())
+        return {};
+    return siteBase + QLatin1String(folder) + QString::fromUtf8(QUrl::toPercentEncoding(id)) + QLatin1String(extension);
+}
+
+} // namespace
+
+QString CopiedAddInfoTitle(const CustomerDataSource& customer, int column)
+{
+    if (!customer.AddInfoActive(column))
+        return {};
+    if (const auto* files = dynamic_cast<const CustomerData*>(&customer)) {
+        const AddInfoColumn& c = files->Column(column);
+        return c.OnClipboard ? c.Title : QString();
+    }
+    return {};
+}
+
+bool AdditionalProductsProtected(const CustomerDataSource& customer)
+{
+    const AdditionalProducts* additional = customer.AdditionalProductData();
+    return additional && additional->Protected;
+}
+
+SummaryProduct BuildSummaryProduct(const HandoverContext& x, const ProductChoice& choice)
+{
+    const ProductRecord& r = *choice.Row;
+    const LanguageState& l = x.Language;
+    const LinkContext& c = x.Links;
+    const LinkProduct product = LinkProduct::Of(x.Tables, x.List, r.PartNo);
+    const QString& loc = c.LocaleCode;
+    SummaryProduct p;
+    p.SiteBase = c.SiteBase;
+    p.PartNo = r.PartNo;
+    p.TypeCode = r.TypeCode;
+    p.Description = r.Description;
+    p.Kind = r.OrderKind;
+    p.EditID1 = choice.EditID1.isEmpty() ? r.TypeCode : choice.EditID1;
+    p.EditID2 = choice.EditID2;
+    p.EditID2Visible = r.OrderKind == QLatin1String("F");
+    p.TypeCodeWithLength = choice.Length.isEmpty() ? r.TypeCode : FillLength(r.TypeCode, choice.Length);
+    p.Star = r.RowClass == QLatin1String("A");
+    p.PhotoId = r.PicId;
+    p.SymbolId = r.SymId;
+    p.PartNoCaption = l.ProgramString(HandoverLine::PartNo);
+    p.PackagingUnitCaption = l.ProgramString(HandoverLine::PackagingUnit);
+    p.Quantity = choice.Quantity.isEmpty() ? r.PackingUnit : choice.Quantity;
+    for (int i = 1; i <= 9; ++i) {
+        p.AddInfo[size_t(i - 1)].Title = CopiedAddInfoTitle(x.Customer, i);
+        if (!p.AddInfo[size_t(i - 1)].Title.isEmpty())
+            p.AddInfo[size_t(i - 1)].Value = x.Customer.AddInfoValue(r.PartNo, i);
+    }
+
+    ProductPageInput page;
+    page.PartNo = r.PartNo;
+    page.TypeCode = r.TypeCode;
+    page.Kind = r.OrderKind;
+    page.EditID1 = p.EditID1;
+    page.EditID2 = p.EditID2;
+    page.EditID2Visible = p.EditID2Visible;
+    page.LengthBoxVisible = IsLengthKind(r.OrderKind);
+    page.Length = choice.Length;
+    page.SparePartsSearchLink = SparePartsLink(c, product, p.EditID1, p.EditID2, loc);
+    p.ProductPageLink = ProductPageLink(c, page);
+
+    const bool additional = r.OrderKind == QLatin1String("A");
+    const bool outdated = product.Outdated || r.OrderKind == QLatin1String("O");
+    const auto caption = [&](int line) { return l.ProgramString(line); };
+    p.Documentation = {caption(HandoverLine::Documentation), DocumentationLink(c, r.PartNo, loc, outdated)};
+    p.Manual = {caption(HandoverLine::Manual), ManualLink(c, product, p.EditID1, p.EditID2, loc)};
+    p.DataSheet = {caption(HandoverLine::DataSheet), DataSheetLink(c, r.PartNo, loc, outdated, false)};
+    p.RelDataSheet = {caption(HandoverLine::RelDataSheet), ReliabilityDataSheetLink(c, product, p.EditID1, loc, false)};
+    p.RelDataSheetToolbarVisible = !p.RelDataSheet.Url.isEmpty();
+    p.Eplan = {QStringLiteral("EPLAN Data Portal"), EplanLink(c, r.PartNo)};
+    p.Accessories = {caption(HandoverLine::Accessories), AccessoriesLink(c, r.PartNo, loc)};
+    p.Cad = {caption(HandoverLine::Cad) + QLatin1String("/Eplan"),
+        CadLink(c, product, p.EditID1, p.EditID2, choice.Length, x.InternalUser)};
+    p.SpareParts = {caption(HandoverLine::SpareParts), additional ? QString() : page.SparePartsSearchLink};
+    p.BasketButtonVisible = !additional && !outdated;
+    p.Basket = {caption(HandoverLine::Basket), BasketLink(c, product, p.Quantity, p.EditID1, p.EditID2, choice.Length)};
+    return p;
+}
+
+MultiProductRow BuildMultiProductRow(const HandoverContext& x, const ProductRecord& r)
+{
+    const LinkContext& c = x.Links;
+    const LinkProduct product = LinkProduct::Of(x.Tables, x.List, r.PartNo);
+    const QString& loc = c.LocaleCode;
+    MultiProductRow row;
+    row.PartNo = r.PartNo;
+    row.TypeCode = r.TypeCode;
+    row.Description = r.Description;
+    row.PackagingUnit = r.PackingUnit;
+    row.Kind = r.OrderKind;
+    row.Outdated = product.Outdated || r.OrderKind == QLatin1String("O");
+    row.CoreRange = r.RowClass == QLatin1String("A");
+    row.AdditionalGroup = r.OrderKind == QLatin1String("A") ? AdditionalGroupOf(r) : 0;
+    row.PhotoUrl = PictureUrl(c.SiteBase, "cat/xktl/data/PIC/", r.PicId, ".jpg");
+    row.SymbolUrl = PictureUrl(c.SiteBase, "cat/xktl/data/SY1/", r.SymId, ".png");
+    for (int i = 1; i <= 9; ++i)
+        if (!CopiedAddInfoTitle(x.Customer, i).isEmpty())
+            row.AddInfo[size_t(i - 1)] = x.Customer.AddInfoValue(r.PartNo, i);
+    row.Documentation.Url = DocumentationLink(c, r.PartNo, loc, row.Outdated);
+    row.Manual.Url = ManualLink(c, product, r.TypeCode, QString(), loc);
+    row.DataSheet.Url = DataSheetLink(c, r.PartNo, loc, row.Outdated, true);
+    row.RelDataSheet.Url = ReliabilityDataSheetLink(c, product, r.TypeCode, loc, true);
+    row.ReliabilityListed = product.ReliabilityListed;
+    row.Accessories.Url = AccessoriesLink(c, r.PartNo, loc);
+    row.Cad.Url = CadLink(c, product, r.TypeCode, QString(), QString(), x.InternalUser);
+    row.Eplan.Url = EplanLink(c, r.PartNo);
+    row.SpareParts.Url = SparePartsLink(c, product, r.TypeCode, QString(), loc);
+    row.Basket.Url = BasketLink(c, product, r.PackingUnit, r.TypeCode, QString(), QString());
+    return row;
+}
+
+MultiProductCaptions BuildMultiProductCaptions(const HandoverContext& x)
+{
+    const LanguageState& l = x.Language;
+    MultiProductCaptions c;
+    c.SiteBase = x.Links.SiteBase;
+    c.Photo = l.ProgramString(HandoverLine::Photo);
+    c.Symbol = l.ProgramString(HandoverLine::Symbol);
+    c.PartNo = l.ProgramString(HandoverLine::PartNo);
+    c.Type = l.ProgramString(HandoverLine::Type);
+    c.Description = l.ProgramString(HandoverLine::Designation);
+    c.PackagingUnit = l.ProgramString(HandoverLine::PackagingUnit);
+    c.Links = l.ProgramString(HandoverLine::Links);
+    for (int i = 1; i <= 9; ++i)
+        c.AddInfo[size_t(i - 1)] = CopiedAddInfoTitle(x.Customer, i);
+    if (const AdditionalProducts* additional = x.Customer.AdditionalProductData())
+        for (size_t g = 0; g < c.GroupColours.size(); ++g)
+            c.GroupColours[g] = additional->Groups[g].BackColour;
+    return c;
+}
+
+BasketPageCaptions BuildBasketPageCaptions(const LanguageState& l)
+{
+    return {l.ProgramString(HandoverLine::Basket), l.ProgramString(HandoverLine::Quantity),
+        l.ProgramString(HandoverLine::PartNo), l.ProgramString(HandoverLine::Type),
+        l.ProgramString(HandoverLine::Designation)};
+}
+
+QString ComposeBasketPage(const HandoverContext& x, const QString& heading, const QList<BasketRequestLine>& lines,
+    bool roundUp, const SiteSettings& site)
+{
+    const BasketPageCaptions captions = BuildBasketPageCaptions(x.Language);
+    const bool protectedAdditional = AdditionalProductsProtected(x.Customer);
+    BasketPage page;
+    page.PrepareHeader(heading, captions.BasketCaption, x.Links.SiteBase);
+    int n = 0;
+    for (const BasketRequestLine& line : lines) {
+        const ProductRecord& r = *line.Row;
+        if (r.IsGroupHeader || (protectedAdditional && r.OrderKind == QLatin1String("A")))
+            continue;
+        BasketLine b;
+        b.PartNo = r.PartNo;
+        b.Length = line.Length;
+        b.PackagingUnit = r.PackingUnit;
+        b.IdCode1 = line.IdCode1;
+        b.IdCode2 = line.IdCode2;
+        b.Description = r.Description;
+        b.TypeCode = r.TypeCode;
+        b.Quantity = line.Quantity.isEmpty() ? r.PackingUnit : line.Quantity;
+        page.AddLine(++n, b, roundUp);
+    }
+    const LinkContext& c = x.Links;
+    const bool china = x.Language.Position() == 61 && c.Basket == BasketTarget::OnlineShop;
+    const QString basketBase
+        = c.Basket == BasketTarget::OnlineShop ? c.SiteBase + QLatin1String("ols") : c.SalesPlatformBase;
+    const QString scheme = QUrl(c.SiteBase).scheme();
+    const QString chinaBase
+        = (scheme.isEmpty() ? QStringLiteral("https") : scheme) + QLatin1String("://") + site.ChinaSiteHost + u'/';
+    return page.Finish(BasketFormAction(basketBase, china, chinaBase), c.TrackingId, captions);
+}
+
+} // namespace pardex

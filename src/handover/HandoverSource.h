@@ -1,0 +1,82 @@
+#pragma once
+// Fills the summary, the multi-product table and the basket page from the catalogue, the product
+// list, the language and the customer data, as the detail view shows a product: the program and
+// the command-line tool build the same texts from the same rows.
+
+#include "catalogue/LanguageState.h"
+#include "catalogue/ProductList.h"
+#include "detail/LinkBuilder.h"
+#include "handover/BasketPage.h"
+#include "handover/MultiProductTable.h"
+#include "handover/ProductSummary.h"
+
+namespace pardex {
+
+class Catalogue;
+class CustomerDataSource;
+
+// Program-string lines of the captions the hand-over texts use.
+namespace HandoverLine {
+inline constexpr int Language = 12;
+inline constexpr int PartNo = 14;
+inline constexpr int Quantity = 15;
+inline constexpr int Documentation = 17;
+inline constexpr int DataSheet = 18;
+inline constexpr int Accessories = 19;
+inline constexpr int Cad = 20;
+inline constexpr int Photo = 21;
+inline constexpr int Drawing = 22;
+inline constexpr int Symbol = 23;
+inline constexpr int SpareParts = 24;
+inline constexpr int Basket = 25;
+inline constexpr int Copy = 28;
+inline constexpr int Manual = 29;
+inline constexpr int Designation = 43;
+inline constexpr int Type = 44;
+inline constexpr int PackagingUnit = 144;
+inline constexpr int Links = 177;
+inline constexpr int CopyLink = 212;
+inline constexpr int RelDataSheet = 216;
+} // namespace HandoverLine
+
+struct HandoverContext {
+    const Catalogue& Tables;
+    const ProductList& List;
+    const LanguageState& Language;
+    const CustomerDataSource& Customer;
+    LinkContext Links;
+    bool InternalUser = false;
+};
+
+// The product as the detail view holds it.
+struct ProductChoice {
+    const ProductRecord* Row = nullptr;
+    QString EditID1; // empty: the type code
+    QString EditID2;
+    QString Length; // Edit_X
+    QString Quantity; // EditNo; empty: the packaging unit
+};
+
+// Whether additional-information column (1 … 9) goes into copies (loaded, and not kept off the
+// clipboard by its file), and its title.
+QString CopiedAddInfoTitle(const CustomerDataSource& customer, int column);
+
+SummaryProduct BuildSummaryProduct(const HandoverContext& context, const ProductChoice& choice);
+MultiProductRow BuildMultiProductRow(const HandoverContext& context, const ProductRecord& row);
+MultiProductCaptions BuildMultiProductCaptions(const HandoverContext& context);
+BasketPageCaptions BuildBasketPageCaptions(const LanguageState& language);
+// The additional-products file was enciphered for a restricted audience.
+bool AdditionalProductsProtected(const CustomerDataSource& customer);
+
+// The basket page of several rows (BtnAdd2BasketClick with a multi-selection): grouping rows and,
+// when protected, additional products are left out; each row with its packaging unit as quantity,
+// or the given quantity (by part number) when there is one.
+struct BasketRequestLine {
+    const ProductRecord* Row = nullptr;
+    QString Quantity; // empty: the packaging unit
+    QString IdCode1, IdCode2, Length;
+};
+QString ComposeBasketPage(const HandoverContext& context, const QString& heading, const QList<BasketRequestLine>& lines,
+    bool roundUp, const SiteSettings& site);
+
+} // namespace pardex

@@ -1,0 +1,83 @@
+#pragma once
+// The link menus of the detail view (data sheet, reliability data sheet, manual, documentation,
+// accessories, reverse accessories, spare parts, basket, search, online search): what each item
+// does with its link, and the window's short copies and "Copy all", carried out through the
+// clipboard and the desktop.
+
+#include "handover/Browsers.h"
+#include "handover/CopyCommands.h"
+#include "handover/ExportFormMulit.h"
+#include "handover/Handoff.h"
+#include "handover/ProductSummary.h"
+
+#include <QList>
+#include <QString>
+
+class QClipboard;
+
+namespace pardex {
+
+class MainFormState;
+
+// The image index of a link-menu item.
+enum class ShareAction : int {
+    Copy = 0, // the summary lines with the link, text and HTML
+    Mail = 1, // the same, then a mail with the title as subject
+    Firefox = 2,
+    Chrome = 3,
+    InternetExplorer = 4, // no such browser here: the default browser
+    DefaultBrowser = 5,
+    Edge = 7,
+    CopyAddress = 8, // the address alone, as own copy
+};
+
+// The browser of an action among the installed ones; null: the default browser.
+const InstalledBrowser* BrowserFor(ShareAction action, const QList<InstalledBrowser>& browsers);
+
+// What a window hand-over needs of the desktop.
+struct HandoverDesktop {
+    QClipboard* Clipboard = nullptr;
+    ClipboardMarks* Marks = nullptr;
+    DesktopLauncher* Launcher = nullptr;
+    QString TempFolder;
+    QString Thunderbird; // the Thunderbird program, or empty
+    QList<InstalledBrowser> Browsers;
+    // Finds Thunderbird and the browsers on this desktop.
+    static HandoverDesktop Find(
+        QClipboard* clipboard, ClipboardMarks* marks, DesktopLauncher* launcher, const QString& tempFolder);
+};
+
+// The result of a copy dialog: copy only, copy and open a mail, copy and open a document.
+enum class CopyAllResult { Copy, Mail, WordProcessor };
+
+// The window's hand-over: reads the main window's state, builds the texts in the core and hands
+// them on. Every function returns the one message to show, or an empty text.
+class WindowHandover {
+public:
+    WindowHandover(MainFormState& state, HandoverDesktop desktop);
+
+    bool HasProduct() const;
+    CopySource Source() const;
+    SummaryProduct CurrentProduct() const;
+    int SelectedRowCount() const;
+
+    // The short copies (Ctrl+C on the list: PartNoAndType).
+    void Copy(CopyCommand command);
+    void CopyQuickDataSheet(int line); // 0: all lines
+    // "Copy all" of the selected rows with the dialog's options; nothing for an additional or
+    // outdated single product.
+    QString CopyAll(const ExportFormMulit& options, bool bordered, CopyAllResult result);
+    // The last "Copy all" texts (what went on the clipboard).
+    const SummaryBuffers& LastSummary() const { return m_last; }
+    // A link-menu item.
+    QString ShareLink(ShareAction action, const QString& title, const QString& url, bool withHeader = false);
+
+    const HandoverDesktop& Desktop() const { return m_desktop; }
+
+private:
+    MainFormState& m_state;
+    HandoverDesktop m_desktop;
+    SummaryBuffers m_last;
+};
+
+} // namespace pardex

@@ -1,0 +1,108 @@
+#include "handover/Handoff.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace pardex {
+namespace {
+
+struct FakeLauncher final : DesktopLauncher {
+    QStringList opened;
+    QStringList urls;
+    QList<QStringList> started;
+    bool openWorks = true;
+    bool startWorks = true;
+
+    bool OpenFile(const QString& path) override
+    {
+        opened << path;
+        return openWorks;
+    }
+    bool OpenUrl(const QString& url) override
+    {
+        urls << url;
+        return openWorks;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments, QString* error) override
+    {
+        started << (QStringList {program} + arguments);
+        if (!startWorks && error)
+            *error = QStringLiteral("execvp: No such file or directory");
+        return startWorks;
+    }
+};
+
+SummaryBuffers Summary()
+{
+    return {QStringLiteral("Standard cylinder\r\n"), QStringLiteral("<body><b>Standard cylinder</b></body>")};
+}
+
+TEST(HandoffTest, MailDraftOpensWithTheDesktopHandler)
+{
+    QTemporaryDir dir;
+    FakeLauncher launcher;
+    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), QString()),
+        QString());
+    ASSERT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.eml")});
+    QFile eml(dir.filePath("Pardex.eml"));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(eml.readAll().contains("X-Unsent: 1"));
+    EXPECT_TRUE(launcher.started.isEmpty());
+}
+
+TEST(HandoffTest, ThunderbirdGetsTheComposeWindowAndFallsBackToTheDraft)
+{
+    QTemporaryDir dir;
+    FakeLauncher launcher;
+    const QString tb = QStringLiteral("/usr/bin/thunderbird");
+    EXPECT_EQ(
+        SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb), QString());
+    ASSERT_EQ(launcher.started.size(), 1);
+    EXPECT_EQ(launcher.started[0].mid(0, 2), (QStringList {tb, "-compose"}));
+    EXPECT_TRUE(QFile::exists(dir.filePath("Pardex-mail.html")));
+    EXPECT_TRUE(launcher.opened.isEmpty());
+
+    launcher.startWorks = false;
+    EXPECT_EQ(
+        SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb), QString());
+    EXPECT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.eml")});
+
+    launcher.openWorks = false;
+    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb),
+        QStringLiteral("Could not start the mail program\r\nexecvp: No such file or directory"));
+}
+
+TEST(HandoffTest, WordProcessorGetsAnOdfDocument)
+{
+    QTemporaryDir dir;
+    FakeLauncher launcher;
+    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}), QString());
+    EXPECT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.odt")});
+    launcher.openWorks = false;
+    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}),
+        QStringLiteral("Could not start the word processor\r\nNo program opens OpenDocument text files (.odt)."));
+    EXPECT_TRUE(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.filePath("missing"), {}, Summary(), {})
+                    .startsWith(QLatin1String("Could not start the mail program\r\n")));
+}
+
+TEST(HandoffTest, BrowsersGetTheAddressAsTheirOneArgument)
+{
+    FakeLauncher launcher;
+    const InstalledBrowser firefox {
+        BrowserKind::Firefox, QStringLiteral("Firefox"), QStringLiteral("/usr/bin/firefox")};
+    EXPECT_EQ(OpenInBrowser(launcher, &firefox, QStringLiteral("https://h/a?x=1;rm")), QString());
+    EXPECT_EQ(launcher.started, (QList<QStringList> {{"/usr/bin/firefox", "https://h/a?x=1;rm"}}));
+    EXPECT_EQ(OpenInBrowser(launcher, nullptr, QStringLiteral("https://h/")), QString());
+    EXPECT_EQ(launcher.urls, QStringList {"https://h/"});
+    EXPECT_FALSE(OpenInBrowser(launcher, &firefox, QStringLiteral("--new-instance")).isEmpty());
+    EXPECT_FALSE(OpenInBrowser(launcher, nullptr, QStringLiteral("file:///etc/passwd")).isEmpty());
+    EXPECT_EQ(launcher.started.size(), 1);
+    launcher.startWorks = false;
+    EXPECT_EQ(OpenInBrowser(launcher, &firefox, QStringLiteral("https://h/")),
+        QStringLiteral("Could not start Firefox\r\nexecvp: No such file or directory"));
+}
+
+} // namespace
+} // namespace pardex
