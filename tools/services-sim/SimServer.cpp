@@ -175,7 +175,7 @@ QStringList EndpointNames()
         QStringLiteral("part-info"), QStringLiteral("datasheet"), QStringLiteral("document"),
         QStringLiteral("product-key"), QStringLiteral("order-code"), QStringLiteral("pricing"),
         QStringLiteral("version"), QStringLiteral("spare-parts"), QStringLiteral("picture"),
-        QStringLiteral("new-datasheet"), QStringLiteral("picture-archive")};
+        QStringLiteral("new-datasheet"), QStringLiteral("picture-archive"), QStringLiteral("basket")};
 }
 
 SimServer::SimServer(const SimCatalogue& catalogue, SimConfig config)
@@ -356,6 +356,20 @@ void SimServer::Register(httplib::Server& server)
         [this](const httplib::Request& req, httplib::Response& res) {
             Serve("version", BodyKind::Text, req, res, [&](const Params&) { Version(res); });
         });
+
+    // ---- online basket: the hand-over page's form (the request is logged with its query as sent) ----
+    server.Get("/ols/addtobasket/wrap", [this](const httplib::Request& req, httplib::Response& res) {
+        Serve("basket", BodyKind::Text, req, res, [&](const Params& p) {
+            int products = 0;
+            for (auto it = p.cbegin(); it != p.cend(); ++it)
+                if (it.key().startsWith(QLatin1String("m_")))
+                    ++products;
+            res.set_content(QStringLiteral("<html><body><h1>Basket</h1><p>%1 products added</p></body></html>\n")
+                                .arg(products)
+                                .toStdString(),
+                "text/html; charset=utf-8");
+        });
+    });
 
     // ---- control endpoints for tests ----
     const auto failure = [this](const httplib::Request& req, httplib::Response& res) {
