@@ -6,6 +6,7 @@
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
+#include "handover/ui/HandoverWiring.h"
 #include "search/ResultList.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
     m_state.Create(std::move(options));
     m_state.SetView(this);
     BuildWidgets();
+    new HandoverWiring(m_state, this, ProductList, LabelSearch); // copies, "Copy all", link menus
     RenderLanguage();
     RenderZoom();
     RenderInputs();

@@ -1,0 +1,84 @@
+#include "handover/ui/LinkMenu.h"
+
+#include "handover/HtmlText.h"
+#include "handover/ShareLink.h"
+#include "handover/ui/QrWindow.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QWidgetAction>
+
+namespace pardex {
+
+LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent)
+    : QMenu(parent)
+    , m_handover(handover)
+    , m_title(title)
+    , m_url(url)
+{
+    setObjectName(QStringLiteral("LinkMenu"));
+    const bool web = IsWebLink(url);
+    const auto item = [&](const QString& text, ShareAction action, const char* name) {
+        QAction* a = addAction(text, this, [this, action] { Run(int(action)); });
+        a->setObjectName(QLatin1String(name));
+        a->setEnabled(web);
+        return a;
+    };
+    item(QStringLiteral("Copy"), ShareAction::Copy, "LinkCopy");
+    item(QStringLiteral("Mail"), ShareAction::Mail, "LinkMail");
+    addSeparator();
+    for (const InstalledBrowser& b : handover.Desktop().Browsers) {
+        const ShareAction action = b.Kind == BrowserKind::Firefox ? ShareAction::Firefox
+            : b.Kind == BrowserKind::Chrome                       ? ShareAction::Chrome
+                                                                  : ShareAction::Edge;
+        // Only the first browser of a kind gets an item: the action names the kind.
+        if (BrowserFor(action, handover.Desktop().Browsers) == &b)
+            item(b.Name, action, "LinkBrowser");
+    }
+    item(QStringLiteral("Default browser"), ShareAction::DefaultBrowser, "LinkDefaultBrowser");
+    addSeparator();
+    item(QStringLiteral("Copy Link"), ShareAction::CopyAddress, "LinkCopyAddress");
+
+    QMenu* qr = addMenu(QStringLiteral("QR-Code"));
+    qr->setObjectName(QStringLiteral("LinkQRCode"));
+    qr->setEnabled(web);
+    if (web) {
+        const QImage picture = QrWindow::PictureOf(url);
+        auto* show = new QWidgetAction(qr);
+        auto* label = new QLabel;
+        label->setPixmap(QPixmap::fromImage(picture));
+        label->setAlignment(Qt::AlignCenter);
+        label->setToolTip(url);
+        show->setDefaultWidget(label);
+        qr->addAction(show);
+        QAction* window = qr->addAction(QStringLiteral("Show in a window"), this, [this] {
+            auto* w = new QrWindow(m_url, m_handover.Desktop().Marks, parentWidget());
+            w->show();
+        });
+        window->setObjectName(QStringLiteral("LinkQRWindow"));
+        QAction* copy = qr->addAction(QStringLiteral("QRCopy..."), this, [this] {
+            QrWindow w(m_url, m_handover.Desktop().Marks);
+            w.CopyPicture();
+        });
+        copy->setObjectName(QStringLiteral("LinkQRCopy"));
+    }
+}
+
+void LinkMenu::Run(int action)
+{
+    const QString message = m_handover.ShareLink(ShareAction(action), m_title, m_url, true);
+    if (!message.isEmpty())
+        Q_EMIT Failed(message);
+}
+
+void LinkMenu::Popup(
+    WindowHandover& handover, const QString& title, const QString& url, const QPoint& globalPos, QWidget* parent)
+{
+    auto* menu = new LinkMenu(handover, title, url, parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(menu, &LinkMenu::Failed, parent,
+        [parent](const QString& message) { QMessageBox::warning(parent, QStringLiteral("Pardex"), message); });
+    menu->popup(globalPos);
+}
+
+} // namespace pardex

@@ -1,0 +1,58 @@
+#include "handover/ui/QrWindow.h"
+
+#include "handover/Handoff.h"
+#include "qr/QRBarcode.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pardex {
+
+QImage QrWindow::PictureOf(const QString& url, int zoom)
+{
+    QRBarcode qr;
+    qr.SetZoom(zoom);
+    qr.SetQRText(url);
+    return qr.SquarePicture();
+}
+
+QrWindow::QrWindow(const QString& url, ClipboardMarks* marks, QWidget* parent)
+    : QDialog(parent)
+    , m_picture(PictureOf(url))
+    , m_marks(marks)
+{
+    setObjectName(QStringLiteral("QrWindow"));
+    setWindowTitle(QStringLiteral("QR-Code"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("QRImage"));
+    picture->setPixmap(QPixmap::fromImage(m_picture));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
+    auto* link = new QLabel(this);
+    link->setObjectName(QStringLiteral("QRLink"));
+    link->setTextFormat(Qt::PlainText);
+    link->setText(url);
+    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    link->setWordWrap(true);
+    link->setMaximumWidth(qMax(m_picture.width(), 240));
+    layout->addWidget(link);
+    auto* copy = new QPushButton(QStringLiteral("QRCopy..."), this);
+    copy->setObjectName(QStringLiteral("QRCopy"));
+    connect(copy, &QPushButton::clicked, this, &QrWindow::CopyPicture);
+    layout->addWidget(copy);
+}
+
+void QrWindow::CopyPicture()
+{
+    if (m_picture.isNull())
+        return;
+    ClipboardMarks none;
+    PutImageOnClipboard(*QApplication::clipboard(), m_marks ? *m_marks : none, m_picture);
+}
+
+} // namespace pardex

@@ -1,0 +1,178 @@
+// The hand-over in the real window (offscreen): Ctrl+C on the list, "Copy all" through its dialog,
+// the link menu's items and the QR window, checked on the clipboard as another program reads it.
+
+#include "app/AppFixture.h"
+#include "app/PreferenceStore.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/WindowKeys.h"
+#include "handover/ShareLink.h"
+#include "handover/ui/HandoverWiring.h"
+#include "handover/ui/LinkMenu.h"
+#include "handover/ui/QrWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace pardex {
+namespace {
+
+using test::PressKey;
+using test::TypeCharacter;
+
+class HandoverUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::WriteAppFixtureCatalogue(m_dir.filePath(QStringLiteral("catalogue"))));
+        PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")))
+            ->WritePreference(QStringLiteral("ProductRange"), 2);
+        StartupOptions options;
+        options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
+        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.Online = false;
+        m_form = std::make_unique<MainForm>(std::move(options));
+        m_form->show();
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->State().StartupCompleted(); }, 20000));
+        m_list = m_form->findChild<QTreeView*>(QStringLiteral("ProductList"));
+        m_wiring = m_form->findChild<HandoverWiring*>(QStringLiteral("HandoverWiring"));
+        ASSERT_NE(m_list, nullptr);
+        ASSERT_NE(m_wiring, nullptr);
+        QApplication::clipboard()->clear();
+    }
+
+    // Types the part number into the search box key by key, then clicks its row in the list.
+    void FindAndFocusList(const char* partNo)
+    {
+        ClearSearchBox();
+        for (const char* p = partNo; *p; ++p)
+            TypeCharacter(*p);
+        ASSERT_EQ(m_form->State().Detail().LabelPartNo, QString::fromLatin1(partNo));
+        const QModelIndex current = m_list->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, m_list->visualRect(current).center());
+        ASSERT_EQ(QApplication::focusWidget(), m_list);
+    }
+
+    // The search box has the focus after start-up; Ctrl+A and Backspace empty it.
+    void ClearSearchBox()
+    {
+        ASSERT_EQ(QApplication::focusWidget(), m_form->findChild<QLineEdit*>(QStringLiteral("EditID1")));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Backspace);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainForm> m_form;
+    QTreeView* m_list = nullptr;
+    HandoverWiring* m_wiring = nullptr;
+};
+
+TEST_F(HandoverUiTest, CtrlCOnTheListCopiesPartNumberAndType)
+{
+    FindAndFocusList("163489");
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("163489\tKVRA-32-100-KXVA-N3"));
+    EXPECT_FALSE(m_wiring->Marks().OwnCopy());
+    EXPECT_TRUE(m_wiring->Marks().OwnChange());
+}
+
+TEST_F(HandoverUiTest, CtrlCInTheSearchBoxCopiesItsSelection)
+{
+    ClearSearchBox();
+    for (const char c : {'1', '6', '3', '4'})
+        TypeCharacter(c);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1634"));
+}
+
+TEST_F(HandoverUiTest, CopyAllPutsTextAndHtmlTogether)
+{
+    FindAndFocusList("163489");
+    // The dialog is modal: press its OK button as the user would once it shows.
+    QTimer::singleShot(0, [] {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    // Press and release go to the list: the dialog runs between them.
+    QTest::keyClick(test::KeyTarget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QLatin1String("KVRA-32-100-KXVA-N3")));
+    EXPECT_TRUE(data->html().startsWith(QLatin1String("<body><br><table")));
+    EXPECT_TRUE(data->text().contains(QLatin1String("163489")));
+    EXPECT_EQ(data->html(), m_wiring->Handover().LastSummary().Html);
+    // The choices were kept in the preferences.
+    EXPECT_TRUE(m_form->State().Store().Contains(QStringLiteral("MulitSelect1")));
+}
+
+TEST_F(HandoverUiTest, LinkMenuCopiesTheAddressOrTheLinkWithItsLanguage)
+{
+    FindAndFocusList("163489");
+    const QString url = QStringLiteral("https://www.orvex.example/gb/en/a/163489");
+    LinkMenu menu(m_wiring->Handover(), QStringLiteral("Data sheet"), url);
+    const auto action = [&](const char* name) {
+        QAction* a = menu.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    action("LinkCopyAddress")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), url);
+    action("LinkCopy")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(data->html().contains(QLatin1String("href=\"") + url + QLatin1String("\">Data sheet</a>")));
+    EXPECT_TRUE(data->text().contains(QLatin1String("Data sheet --> ") + url));
+    EXPECT_NE(menu.findChild<QMenu*>(QStringLiteral("LinkQRCode")), nullptr);
+
+    LinkMenu unsafe(m_wiring->Handover(), QStringLiteral("x"), QStringLiteral("javascript:alert(1)"));
+    for (QAction* a : unsafe.actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        }
+    }
+}
+
+TEST(QrWindowTest, PictureDecodesToItsLinkAndIsCopied)
+{
+    const QString url = QStringLiteral("https://www.orvex.example/gb/en/a/163489?fwacid=0123456789abcdef");
+    ClipboardMarks marks;
+    QrWindow window(url, &marks);
+    ASSERT_FALSE(window.Picture().isNull());
+    window.CopyPicture();
+    EXPECT_TRUE(marks.OwnChange());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), window.Picture().size());
+
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty())
+        GTEST_SKIP() << "zbarimg is not installed";
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("qr.png"));
+    ASSERT_TRUE(window.Picture().save(png));
+    QProcess zbar;
+    zbar.start(zbarimg, {QStringLiteral("--nodbus"), QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    ASSERT_TRUE(zbar.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), url);
+}
+
+} // namespace
+} // namespace pardex
