@@ -3,6 +3,7 @@
 // drop-down, and the two flags that mark a clipboard change as the program's own, so that the
 // clipboard monitor does not take it for new input.
 
+#include "app/MainFormFeatures.h"
 #include "services/WebServices.h"
 
 #include <QString>
@@ -47,28 +48,9 @@ QString QuickDataSheetLine(const TopFeatures& features, int line);
 // CopyQuickDataSheetAll: every line with a name as name + " : " + value + CRLF.
 QString QuickDataSheetAll(const TopFeatures& features);
 
-// The own-copy and own-change flags. The copy functions set them; the clipboard monitor reads
-// them and clears the own-change flag when it has seen the change.
-class ClipboardMarks {
-public:
-    bool OwnCopy() const { return m_ownCopy; }
-    bool OwnChange() const { return m_ownChange; }
-
-    // Around one copy of CopyTextToClipboard with ownCopy: both set before, own-copy cleared after.
-    void BeginOwnCopy()
-    {
-        m_ownCopy = true;
-        m_ownChange = true;
-    }
-    void EndOwnCopy() { m_ownCopy = false; }
-    // PutHtmlOnClipboard: the change is the program's own; left set for the monitor.
-    void MarkOwnChange() { m_ownChange = true; }
-    // The monitor has seen the change.
-    void ClearOwnChange() { m_ownChange = false; }
-
-private:
-    bool m_ownCopy = false;
-    bool m_ownChange = false;
-};
+// The own-copy and own-change flags that the clipboard monitor reads: the copy functions set them
+// (BeginOwnCopy/EndOwnCopy around a short copy, MarkOwnChange for the HTML copies), the monitor
+// clears the own-change flag when it has seen the change.
+using ClipboardMarks = SimpleClipboardFlags;
 
 } // namespace pardex

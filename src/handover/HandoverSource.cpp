@@ -32,6 +32,31 @@ QString PictureUrl(const QString& siteBase, const char* folder, const QString& i
 
 } // namespace
 
+QString LinkTitleOf(const QString& kind, const LanguageState& language)
+{
+    static const QList<std::pair<QStringList, int>> lines = {
+        {{"LnkLabelDocumentation", "BtnDocumentation"}, HandoverLine::Documentation},
+        {{"LnkLabelDatasheet", "BtnDataSheet"}, HandoverLine::DataSheet},
+        {{"LnkLabelRelDatasheet", "BtnRelDataSheet"}, HandoverLine::RelDataSheet},
+        {{"LnkLabelManual", "BtnUserManual"}, HandoverLine::Manual},
+        {{"LnkLabelAccessories", "BtnAccessories"}, HandoverLine::Accessories},
+        {{"LnkLabelRevAccessories", "BtnReverseAccessories"}, 148},
+        {{"LnkLabelSpareParts", "BtnSpareParts", "LabelSearchSP"}, HandoverLine::SpareParts},
+        {{"LnkLabelCAD", "BtnCAD"}, HandoverLine::Cad},
+        {{"LabelAdd2OnlineBasket", "BtnAdd2Basket"}, HandoverLine::Basket},
+        {{"LabelSearch"}, 13},
+        {{"LabelPhoto"}, HandoverLine::Photo},
+        {{"LabelDrawing"}, HandoverLine::Drawing},
+        {{"LabelSymbol"}, HandoverLine::Symbol},
+    };
+    if (kind == QLatin1String("LnkLabelEPLAN") || kind == QLatin1String("BtnEPLAN"))
+        return QStringLiteral("EPLAN Data Portal");
+    for (const auto& [names, line] : lines)
+        if (names.contains(kind))
+            return language.ProgramString(line);
+    return kind;
+}
+
 QString CopiedAddInfoTitle(const CustomerDataSource& customer, int column)
 {
     if (!customer.AddInfoActive(column))

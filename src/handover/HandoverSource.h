@@ -57,6 +57,10 @@ struct ProductChoice {
     QString Quantity; // EditNo; empty: the packaging unit
 };
 
+// The caption of a link label or product button (its object name: "LnkLabelDatasheet", "BtnCAD",
+// …) in the current language: the title of its link menu's copies and mails.
+QString LinkTitleOf(const QString& kind, const LanguageState& language);
+
 // Whether additional-information column (1 … 9) goes into copies (loaded, and not kept off the
 // clipboard by its file), and its title.
 QString CopiedAddInfoTitle(const CustomerDataSource& customer, int column);

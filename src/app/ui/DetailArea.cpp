@@ -560,10 +560,8 @@ void DetailArea::ButtonClicked(QToolButton* button)
         return AskDeliveryDate();
     if (button == ButtonGetLocalPIC)
         return DownloadPictures();
-    if (button == BtnCopyAll) {
-        QGuiApplication::clipboard()->setText(m_model.PartNo + u'\t' + m_model.TypeCode + u'\t' + m_model.Description);
-        return;
-    }
+    if (button == BtnCopyAll)
+        return Q_EMIT CopyAllRequested();
     if (button == BtnAppDepot) {
         const AppButtonState& app = m_model.View.AppButton;
         return Open(AppStoreLink(m_model.Links, app.ImageIndex == 1 ? app.Caption : QString()));

@@ -47,6 +47,8 @@ Q_SIGNALS:
     // A right click on a link label or product button: kind is its object name ("LnkLabelDatasheet",
     // "BtnCAD", …), url the address it opens, globalPos where the menu belongs.
     void LinkMenuRequested(const QString& kind, const QString& url, const QPoint& globalPos);
+    // BtnCopyAll was pressed: "Copy all" of the selected products.
+    void CopyAllRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

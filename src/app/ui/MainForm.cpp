@@ -109,7 +109,7 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
     m_state.Create(std::move(options));
     m_state.SetView(this);
     BuildWidgets();
-    new HandoverWiring(m_state, this, ProductList, LabelSearch); // copies, "Copy all", link menus
+    new HandoverWiring(m_state, this, ProductList, m_detailArea); // copies, "Copy all", link menus
     RenderLanguage();
     RenderZoom();
     RenderInputs();

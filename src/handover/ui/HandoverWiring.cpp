@@ -1,6 +1,7 @@
 #include "handover/ui/HandoverWiring.h"
 
 #include "app/MainFormState.h"
+#include "app/ui/DetailArea.h"
 #include "handover/HandoverSource.h"
 #include "handover/ui/CopyAllDialog.h"
 #include "handover/ui/LinkMenu.h"
@@ -9,37 +10,34 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
 
 namespace pardex {
 
-HandoverWiring::HandoverWiring(
-    MainFormState& state, QWidget* window, QAbstractItemView* productList, QLabel* labelSearch)
+HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractItemView* productList,
+    DetailArea* detailArea, ClipboardMarks* flags)
     : QObject(window)
     , m_state(state)
     , m_window(window)
     , m_productList(productList)
-    , m_labelSearch(labelSearch)
+    , m_flags(flags ? flags : &m_ownFlags)
 {
     setObjectName(QStringLiteral("HandoverWiring"));
     m_handover = std::make_unique<WindowHandover>(
-        state, HandoverDesktop::Find(QApplication::clipboard(), &m_marks, &m_launcher, state.TempFolder()));
+        state, HandoverDesktop::Find(QApplication::clipboard(), m_flags, &m_launcher, state.TempFolder()));
     if (m_productList)
         m_productList->installEventFilter(this);
     auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
     copyAll->setObjectName(QStringLiteral("CopyAllShortcut"));
     copyAll->setContext(Qt::WindowShortcut);
     connect(copyAll, &QShortcut::activated, this, &HandoverWiring::CopyAll);
-    if (m_labelSearch) {
-        m_labelSearch->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_labelSearch, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-            if (!m_handover->HasProduct())
-                return;
-            ShowLinkMenu(m_labelSearch->text().isEmpty() ? QStringLiteral("Search") : m_labelSearch->text(),
-                m_handover->CurrentProduct().ProductPageLink, m_labelSearch->mapToGlobal(pos));
-        });
+    if (detailArea) {
+        connect(detailArea, &DetailArea::CopyAllRequested, this, &HandoverWiring::CopyAll);
+        connect(detailArea, &DetailArea::LinkMenuRequested, this,
+            [this](const QString& kind, const QString& url, const QPoint& globalPos) {
+                ShowLinkMenu(LinkTitleOf(kind, m_state.Language()), url, globalPos);
+            });
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Connects the main window to the hand-over: Ctrl+C on the product list copies the focused
-// product's part number and type, Ctrl+Shift+C is "Copy all" (options dialog, then clipboard, mail
-// or document), the product-page label opens the link menu on the right button, and the detail
-// view's link labels and buttons open theirs through ShowLinkMenu. The rules live in
-// WindowHandover; this class only forwards events.
+// product's part number and type; the detail area's copy-all button and Ctrl+Shift+C are "Copy
+// all" (options dialog, then clipboard, mail or document); the right button on a link label or
+// product button of the detail area opens its link menu. The rules live in WindowHandover; this
+// class only forwards events.
 
 #include "handover/CopyCommands.h"
 #include "handover/Handoff.h"
@@ -15,21 +15,23 @@
 #include <memory>
 
 class QAbstractItemView;
-class QLabel;
 class QWidget;
 
 namespace pardex {
 
+class DetailArea;
 class MainFormState;
 
 class HandoverWiring : public QObject {
     Q_OBJECT
 public:
-    HandoverWiring(MainFormState& state, QWidget* window, QAbstractItemView* productList, QLabel* labelSearch);
+    // flags: the clipboard monitor's own-write flags; null: flags of this object's own.
+    HandoverWiring(MainFormState& state, QWidget* window, QAbstractItemView* productList, DetailArea* detailArea,
+        ClipboardMarks* flags = nullptr);
     ~HandoverWiring() override;
 
     WindowHandover& Handover() { return *m_handover; }
-    ClipboardMarks& Marks() { return m_marks; }
+    ClipboardMarks& Marks() { return *m_flags; }
 
     // "Copy all": the options dialog for the selected rows, then the copy it asks for.
     void CopyAll();
@@ -43,8 +45,8 @@ private:
     MainFormState& m_state;
     QWidget* m_window;
     QAbstractItemView* m_productList;
-    QLabel* m_labelSearch;
-    ClipboardMarks m_marks;
+    ClipboardMarks m_ownFlags;
+    ClipboardMarks* m_flags;
     SystemDesktopLauncher m_launcher;
     std::unique_ptr<WindowHandover> m_handover;
     ExportFormMulit m_options;

@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <QImage>
 
+#include "handover/CopyCommands.h"
+
 class QLabel;
 
 namespace pardex {
-
-class ClipboardMarks;
 
 class QrWindow : public QDialog {
     Q_OBJECT

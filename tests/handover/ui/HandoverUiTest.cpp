@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace pardex {
@@ -101,18 +102,23 @@ TEST_F(HandoverUiTest, CtrlCInTheSearchBoxCopiesItsSelection)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1634"));
 }
 
-TEST_F(HandoverUiTest, CopyAllPutsTextAndHtmlTogether)
+// Presses a button of the dialog that is about to open, as the user would once it shows.
+void PressInNextDialog(const char* button)
 {
-    FindAndFocusList("163489");
-    // The dialog is modal: press its OK button as the user would once it shows.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [button] {
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
-        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BtnOK"));
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        auto* b = dialog->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
     });
+}
+
+TEST_F(HandoverUiTest, CopyAllPutsTextAndHtmlTogether)
+{
+    FindAndFocusList("163489");
+    PressInNextDialog("BtnOK");
     // Press and release go to the list: the dialog runs between them.
     QTest::keyClick(test::KeyTarget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -122,8 +128,20 @@ TEST_F(HandoverUiTest, CopyAllPutsTextAndHtmlTogether)
     EXPECT_TRUE(data->html().startsWith(QLatin1String("<body><br><table")));
     EXPECT_TRUE(data->text().contains(QLatin1String("163489")));
     EXPECT_EQ(data->html(), m_wiring->Handover().LastSummary().Html);
+    EXPECT_TRUE(m_wiring->Marks().OwnChange());
     // The choices were kept in the preferences.
     EXPECT_TRUE(m_form->State().Store().Contains(QStringLiteral("MulitSelect1")));
+}
+
+TEST_F(HandoverUiTest, TheCopyAllButtonOpensTheSameDialog)
+{
+    FindAndFocusList("163489");
+    auto* button = m_form->findChild<QToolButton*>(QStringLiteral("BtnCopyAll"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    PressInNextDialog("BtnOK");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(QLatin1String("163489")));
 }
 
 TEST_F(HandoverUiTest, LinkMenuCopiesTheAddressOrTheLinkWithItsLanguage)
