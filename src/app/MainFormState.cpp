@@ -234,10 +234,10 @@ QString MainFormState::OpenOnlineSearch(const UrlOpener& opener)
     return pardex::OpenOnlineSearch(links, input, BuildDealerEdition(), opener, this);
 }
 
-void MainFormState::Close()
+bool MainFormState::Close()
 {
     if (!m_startupCompleted)
-        return; // a start-up that did not complete never overwrites the stored preferences
+        return true; // a start-up that did not complete never overwrites the stored preferences
     m_prefs.LastID1 = m_inputs.EditID1;
     m_prefs.LastID2 = m_inputs.EditID2;
     m_prefs.LastX = m_inputs.Edit_X;
@@ -251,7 +251,7 @@ void MainFormState::Close()
     if (m_observer)
         m_observer->Closing(*m_store);
     WriteAppPreferences(*m_store, m_prefs);
-    m_store->Sync();
+    return m_store->Sync();
 }
 
 void MainFormState::InputEdited(InputBox box, const QString& text)

@@ -120,8 +120,9 @@ public:
     // The first activation: catalogue step 2, the product model, the last search, the product
     // tree and the details of the focused product. Runs once; later calls return false.
     bool FirstActivation();
-    // The close handler: writes the preferences, but only after a completed start-up.
-    void Close();
+    // The close handler: writes the preferences, but only after a completed start-up. False when
+    // they could not be stored (the store's SyncError says why); calling it again retries.
+    bool Close();
     bool StartupCompleted() const { return m_startupCompleted; }
 
     // --- Events -------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -396,7 +397,25 @@ void MainForm::closeEvent(QCloseEvent* event)
 {
     if (m_state.StartupCompleted()) {
         SaveLayout();
-        m_state.Close();
+        // Settings and parts lists that cannot be stored (a full disk, a folder that became
+        // read-only) are not dropped silently: the user may free space and try again.
+        while (!m_state.Close()) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Pardex"),
+                QStringLiteral("Pardex could not save its settings and parts lists: %1.")
+                    .arg(m_state.Store().SyncError()),
+                QMessageBox::Retry | QMessageBox::Cancel, this);
+            QPushButton* closeAnyway
+                = box.addButton(QStringLiteral("Close without saving"), QMessageBox::DestructiveRole);
+            box.setDefaultButton(QMessageBox::Retry);
+            box.setObjectName(QStringLiteral("SaveFailedBox"));
+            box.exec();
+            if (box.clickedButton() == closeAnyway)
+                break;
+            if (box.clickedButton() != box.button(QMessageBox::Retry)) {
+                event->ignore();
+                return;
+            }
+        }
     }
     event->accept();
 }
