@@ -5,6 +5,7 @@
 #include "app/QuickStartCommand.h"
 #include "app/SiteSettings.h"
 #include "app/ui/DetailPictures.h"
+#include "app/ui/FlowLayout.h"
 #include "detail/ArchiveDocuments.h"
 #include "detail/Downloads.h"
 #include "services/WebServices.h"
@@ -153,7 +154,7 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
     , m_state(state)
 {
     setObjectName(QStringLiteral("DetailArea"));
-    // The toolbar and the link lines never widen the window: on a narrow screen they are cut.
+    // The toolbar and the links wrap; the area never widens the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -235,20 +236,21 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
     qtyLine->addStretch(1);
     left->addLayout(qtyLine);
 
-    // Additional information 1 … 9, three to a line.
-    m_addInfoGrid = new QGridLayout;
-    m_addInfoGrid->setHorizontalSpacing(6);
-    m_addInfoGrid->setVerticalSpacing(1);
+    // Additional information 1 … 9, as many to a line as fit.
+    auto* addInfo = new QWidget(this);
+    addInfo->setObjectName(QStringLiteral("PanelAddInfo"));
+    auto* addInfoFlow = new FlowLayout(addInfo, 6, 1);
     for (int i = 0; i < 9; ++i) {
-        Label_Add_Info[i] = MakeLabel("", this);
+        Label_Add_Info[i] = MakeLabel("", addInfo);
         Label_Add_Info[i]->setObjectName(QStringLiteral("Label_Add_Info%1").arg(i + 1));
         Label_Add_Info[i]->setTextFormat(Qt::PlainText); // customer text, never markup
         Label_Add_Info[i]->setAutoFillBackground(true);
+        Label_Add_Info[i]->setContentsMargins(4, 1, 4, 1);
         Label_Add_Info[i]->hide();
-        m_addInfoGrid->addWidget(Label_Add_Info[i], i / 3, i % 3);
+        addInfoFlow->addWidget(Label_Add_Info[i]);
     }
     Label_Add_Info[3]->installEventFilter(this);
-    left->addLayout(m_addInfoGrid);
+    left->addWidget(addInfo);
 
     BuildLinks(left);
 
@@ -293,9 +295,7 @@ void DetailArea::BuildToolbar()
 {
     ToolBarMain = new QWidget(this);
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
-    auto* bar = new QHBoxLayout(ToolBarMain);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(2);
+    auto* bar = new FlowLayout(ToolBarMain, 2, 2);
     BtnDocumentation = MakeButton("BtnDocumentation", ToolBarMain);
     BtnDataSheet = MakeButton("BtnDataSheet", ToolBarMain);
     ToolBarRelDataSheet = new QWidget(ToolBarMain);
@@ -329,7 +329,6 @@ void DetailArea::BuildToolbar()
         bar->addWidget(b);
         m_quickStart.append(b);
     }
-    bar->addStretch(1);
 }
 
 QLabel* DetailArea::MakeLink(const char* name)
@@ -351,24 +350,17 @@ QLabel* DetailArea::MakeLink(const char* name)
 
 void DetailArea::BuildLinks(QVBoxLayout* into)
 {
-    auto* lines = new QVBoxLayout;
-    lines->setSpacing(1);
-    QHBoxLayout* line = nullptr;
-    for (int i = 0; i < int(std::size(LinkNames)); ++i) {
-        if (i % 7 == 0) {
-            line = new QHBoxLayout;
-            line->setSpacing(10);
-            lines->addLayout(line);
-        }
-        QLabel* link = MakeLink(LinkNames[i]);
+    auto* links = new QWidget(this);
+    links->setObjectName(QStringLiteral("PanelLinks"));
+    auto* flow = new FlowLayout(links, 10, 1);
+    for (const char* name : LinkNames) {
+        QLabel* link = MakeLink(name);
         m_links.append(link);
-        line->addWidget(link);
-        if (i % 7 == 6 || i + 1 == int(std::size(LinkNames)))
-            line->addStretch(1);
+        flow->addWidget(link);
     }
+    into->addWidget(links);
     LabelSearchSP = MakeLink("LabelSearchSP");
-    lines->addWidget(LabelSearchSP);
-    into->addLayout(lines);
+    into->addWidget(LabelSearchSP);
 }
 
 void DetailArea::Render()

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QFrame;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -115,7 +114,6 @@ private:
     QLineEdit* Edit_X = nullptr;
     QLabel* LabelX2 = nullptr;
     QLabel* LabelSearchSP = nullptr;
-    QGridLayout* m_addInfoGrid = nullptr;
     QLabel* Label_Add_Info[9] {};
     QList<QLabel*> m_links; // the link labels in their order
 };
