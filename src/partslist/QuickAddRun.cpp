@@ -123,10 +123,33 @@ QList<AccessoryEntry> AdditionalAccessoryEntries(const QString& descCode)
     return entries;
 }
 
-QuickAddLookup LookUpQuickAddLine(QuickAddParsedLine& parsed, const QuickAddContext& context)
+ProductKeyIndex::ProductKeyIndex(const ProductList& products)
+    : m_rowCount(products.RowCount())
+{
+    for (const RowId row : products.DisplayOrder()) {
+        const ProductRecord& r = products.Record(row);
+        if (r.IsExpansionRow())
+            continue;
+        if (!m_byPartNo.contains(r.PartNo))
+            m_byPartNo.insert(r.PartNo, row);
+        if (!r.TypeCode.isEmpty() && !m_byTypeCode.contains(r.TypeCode))
+            m_byTypeCode.insert(r.TypeCode, row);
+    }
+}
+
+RowId ProductKeyIndex::Find(const QString& key) const
+{
+    if (key.isEmpty())
+        return NoRow;
+    return ReadsAsInt32(key) ? m_byPartNo.value(key, NoRow) : m_byTypeCode.value(key.toUpper(), NoRow);
+}
+
+QuickAddLookup LookUpQuickAddLine(
+    QuickAddParsedLine& parsed, const QuickAddContext& context, const ProductKeyIndex* index)
 {
     QuickAddLookup result;
     const ProductList& products = *context.Products;
+    const auto find = [&](const QString& key) { return index ? index->Find(key) : FindProductByKey(products, key); };
     if (parsed.HasCustomerNo) {
         if (context.Keys) {
             for (const AddSearchKey& key : context.Keys->Keys) {
@@ -134,7 +157,7 @@ QuickAddLookup LookUpQuickAddLine(QuickAddParsedLine& parsed, const QuickAddCont
                     parsed.PartNo = key.PartNo;
                     parsed.ID1 = key.Id1;
                     parsed.ID2 = key.Id2;
-                    result.Row = FindProductByKey(products, key.PartNo);
+                    result.Row = find(key.PartNo);
                     break;
                 }
             }
@@ -142,11 +165,11 @@ QuickAddLookup LookUpQuickAddLine(QuickAddParsedLine& parsed, const QuickAddCont
         return result;
     }
     if (!parsed.PartNo.isEmpty())
-        result.Row = FindProductByKey(products, parsed.PartNo);
+        result.Row = find(parsed.PartNo);
     if (result.Row != NoRow || parsed.ID1.isEmpty())
         return result;
 
-    result.Row = FindProductByKey(products, parsed.ID1);
+    result.Row = find(parsed.ID1);
     if (result.Row != NoRow)
         return result;
     QString typeCode = parsed.ID1;
@@ -174,7 +197,7 @@ QuickAddLookup LookUpQuickAddLine(QuickAddParsedLine& parsed, const QuickAddCont
     }
     const QString partNo = QuickAddOrderCodePartNo(reply->Text);
     if (!partNo.isEmpty())
-        result.Row = FindProductByKey(products, partNo);
+        result.Row = find(partNo);
     return result;
 }
 
@@ -246,7 +269,9 @@ bool QuickAddRun::Step()
         if (!m_context.Products)
             break;
         QuickAddParsedLine parsed = ParseQuickAddLine(text, m_settings.Separator(), m_fields);
-        const QuickAddLookup found = LookUpQuickAddLine(parsed, m_context);
+        if (!m_index || m_index->Stale(*m_context.Products))
+            m_index.emplace(*m_context.Products);
+        const QuickAddLookup found = LookUpQuickAddLine(parsed, m_context, &*m_index);
         if (found.TransportFailed) {
             m_summary.OrderCodeFailed = true;
             break;
@@ -271,6 +296,13 @@ bool QuickAddRun::Step()
     return false;
 }
 
+RowId QuickAddRun::Find(const QString& key)
+{
+    if (!m_index || m_index->Stale(*m_context.Products))
+        m_index.emplace(*m_context.Products);
+    return m_index->Find(key);
+}
+
 void QuickAddRun::RunToEnd()
 {
     while (Step()) { }
@@ -282,7 +314,7 @@ void QuickAddRun::AddAccessories(const ProductRecord& record, const QuickAddPars
     if (record.OrderKind == u"A" && !record.DescCode.isEmpty()) {
         const QString remark = typeCode + QStringLiteral(" [") + m_context.AccessoriesCaption + u']';
         for (const AccessoryEntry& entry : AdditionalAccessoryEntries(record.DescCode)) {
-            const RowId row = FindProductByKey(*m_context.Products, entry.PartNo);
+            const RowId row = Find(entry.PartNo);
             if (row == NoRow)
                 continue;
             QuickAddParsedLine accessory;
@@ -309,7 +341,7 @@ void QuickAddRun::AddGroupAccessories(
             continue;
         const QString remark = typeCode + QStringLiteral(" [") + group.Name + u']';
         for (const AccessoryProduct& product : group.Products) {
-            const RowId row = FindProductByKey(*m_context.Products, product.PartNo);
+            const RowId row = Find(product.PartNo);
             if (row == NoRow)
                 continue;
             QuickAddParsedLine accessory;

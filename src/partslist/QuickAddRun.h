@@ -11,9 +11,11 @@
 #include "partslist/AddToPartsList.h"
 #include "partslist/QuickAddInput.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace pardex {
 
@@ -63,13 +65,29 @@ struct AccessoryEntry {
 };
 QList<AccessoryEntry> AdditionalAccessoryEntries(const QString& descCode);
 
+// The answers of FindProductByKey for one product list from one pass over it, for runs that look
+// up many keys. Valid while the list keeps its rows (Stale tells when the row count changed).
+class ProductKeyIndex {
+public:
+    explicit ProductKeyIndex(const ProductList& products);
+    RowId Find(const QString& key) const;
+    bool Stale(const ProductList& products) const { return products.RowCount() != m_rowCount; }
+
+private:
+    QHash<QString, RowId> m_byPartNo;
+    QHash<QString, RowId> m_byTypeCode;
+    qsizetype m_rowCount = 0;
+};
+
 // The result of looking one parsed line up.
 struct QuickAddLookup {
     RowId Row = NoRow;
     bool TransportFailed = false; // the order-code request failed: the run ends
 };
-// The look-up chain of one parsed line (ID1 may become the catalogue type code).
-QuickAddLookup LookUpQuickAddLine(QuickAddParsedLine& parsed, const QuickAddContext& context);
+// The look-up chain of one parsed line (ID1 may become the catalogue type code). With an index of
+// context.Products, its answers stand in for FindProductByKey.
+QuickAddLookup LookUpQuickAddLine(
+    QuickAddParsedLine& parsed, const QuickAddContext& context, const ProductKeyIndex* index = nullptr);
 
 struct QuickAddSummary {
     int InputLines = 0; // n
@@ -110,6 +128,7 @@ private:
     void AppendLine(PartsListLine line);
     void AddAccessories(const ProductRecord& record, const QuickAddParsedLine& parsed);
     void AddGroupAccessories(const QList<AccessoryGroup>& groups, const QString& typeCode, const QString& quantity);
+    RowId Find(const QString& key);
 
     PartsLists& m_lists;
     int m_listNumber;
@@ -118,6 +137,7 @@ private:
     QuickAddSettings m_settings;
     QList<QuickAddField> m_fields;
     QuickAddContext m_context;
+    std::optional<ProductKeyIndex> m_index;
     qsizetype m_next = 0;
     bool m_cancelled = false;
     bool m_started = false;

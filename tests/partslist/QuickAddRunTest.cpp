@@ -419,6 +419,26 @@ TEST_F(QuickAdd, LargeAndGarbageInput)
     }
 }
 
+TEST(QuickAddIndex, AnswersAsFindProductByKey)
+{
+    ProductList products;
+    products.AppendRow(Product("100", "AB-1"));
+    const RowId parent = products.AppendRow(Product("200", "AB-2"));
+    ProductRecord accessory = Product("300", "AB-3");
+    accessory.IsAccessoryRow = true;
+    products.AppendChild(parent, accessory);
+    products.AppendRow(Product("100", "AB-4")); // second row of a part number
+    products.AppendRow(Product("400", ""));
+    products.AppendRow(Product("500", "AB-1")); // second row of a type code
+    const ProductKeyIndex index(products);
+    for (const char* key :
+        {"100", "200", "300", "400", "500", "AB-1", "ab-2", "AB-3", "AB-4", "", "0100", "+100", "999", "x"})
+        EXPECT_EQ(index.Find(QString::fromLatin1(key)), FindProductByKey(products, QString::fromLatin1(key))) << key;
+    EXPECT_FALSE(index.Stale(products));
+    products.AppendRow(Product("600", "AB-6"));
+    EXPECT_TRUE(index.Stale(products));
+}
+
 TEST(QuickAddReplies, OrderCodePartNumberAndAccessoryEntries)
 {
     const std::pair<const char*, const char*> replies[] = {
