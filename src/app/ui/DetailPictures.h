@@ -3,13 +3,13 @@
 #include "app/DetailAreaState.h"
 #include "detail/MediaFetcher.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
-class QFrame;
 class QLabel;
 class QMenu;
 
@@ -73,9 +73,11 @@ private:
 
     QLabel* Image_SI0 = nullptr;
     QLabel* Image_SYM = nullptr;
-    QFrame* PanelSymHiRes = nullptr;
+    // The enlarged views belong to the window (they open over it); guarded, since the window may
+    // delete them first.
+    QPointer<QFrame> PanelSymHiRes;
     QLabel* ImageSymHiRes = nullptr;
-    QFrame* PanelPhotoHiRes = nullptr;
+    QPointer<QFrame> PanelPhotoHiRes;
     QLabel* ImagePICHiRes = nullptr;
     QLabel* LabelStarVoll = nullptr;
     QLabel* m_features[10] {}; // Label1 … Label10: name, value pairs
