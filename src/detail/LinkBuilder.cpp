@@ -170,9 +170,14 @@ LinkContext LinkContext::From(const LanguageValues& language, const SiteSettings
 
 LinkProduct LinkProduct::Of(const Catalogue& catalogue, const ProductList& list, const QString& partNo)
 {
+    return Of(catalogue, FindProductByPartNo(list, partNo), partNo);
+}
+
+LinkProduct LinkProduct::Of(const Catalogue& catalogue, const ProductRecord* row, const QString& partNo)
+{
     LinkProduct p;
     p.PartNo = partNo;
-    if (const ProductRecord* row = FindProductByPartNo(list, partNo)) {
+    if (row) {
         p.Kind = row->OrderKind;
         p.TypeCode = row->TypeCode;
         // Additional and outdated products have rows but no catalogue entry.
@@ -369,7 +374,7 @@ QString SparePartsLink(
 QString BasketLink(const LinkContext& c, const LinkProduct& product, const QString& quantity, const QString& id1,
     const QString& id2, const QString& length)
 {
-    const QString base = c.Basket == BasketTarget::OnlineShop ? c.SiteBase + QLatin1String("ols") : c.SalesPlatformBase;
+    const QString base = BasketBase(c);
     QString keys = QLatin1String("&ic1_1=&ic2_1=&xm_1=");
     if (product.InCatalogue) {
         if (product.Kind == QLatin1String("F")) {
@@ -388,6 +393,16 @@ QString BasketLink(const LinkContext& c, const LinkProduct& product, const QStri
     }
     return base + QLatin1String("/addtobasket/wrap?m_1=") + UrlEncode(product.PartNo) + QLatin1String("&q_1=")
         + UrlEncode(quantity) + keys + c.TrackingSuffix;
+}
+
+QString BasketBase(const LinkContext& c)
+{
+    return c.Basket == BasketTarget::OnlineShop ? c.SiteBase + QLatin1String("ols") : c.SalesPlatformBase;
+}
+
+QString CatalogueSearchLink(const LinkContext& c, const QString& key)
+{
+    return c.SiteBase + QLatin1String("cat/") + c.LocaleCode + QLatin1String("/search?query=") + UrlEncode(key);
 }
 
 QString SupportSearchLink(const LinkContext& c, const QString& text, const QString& loc)

@@ -91,6 +91,8 @@ struct LinkProduct {
 
     // The facts of partNo from the catalogue and the product list (its first row in display order).
     static LinkProduct Of(const Catalogue& catalogue, const ProductList& list, const QString& partNo);
+    // The same facts when the caller has already found the part number's first row (nullptr: none).
+    static LinkProduct Of(const Catalogue& catalogue, const ProductRecord* row, const QString& partNo);
 };
 
 // ---- reliability references ----------------------------------------------------------------------
@@ -151,6 +153,11 @@ QString SparePartsLink(
     const LinkContext& c, const LinkProduct& product, const QString& id1, const QString& id2, const QString& loc);
 QString BasketLink(const LinkContext& c, const LinkProduct& product, const QString& quantity, const QString& id1,
     const QString& id2, const QString& length);
+// The start of every basket address: the online shop of the site, or the sales platform.
+QString BasketBase(const LinkContext& c);
+// The catalogue search of a parts-list line: SiteBase + "cat/" + LocaleCode + "/search?query=" +
+// the encoded key.
+QString CatalogueSearchLink(const LinkContext& c, const QString& key);
 QString SupportSearchLink(const LinkContext& c, const QString& text, const QString& loc);
 QString OutdatedSupportLink(const LinkContext& c, const QString& partNo);
 // partNos: the part numbers to compare, joined with separator (the detail view's multi-selection

@@ -1,0 +1,97 @@
+#include "export/ui/ExportCommands.h"
+
+#include "detail/ArchiveDocuments.h"
+#include "export/SpreadsheetExport.h"
+#include "export/ui/ExportForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMimeData>
+#include <QUrl>
+
+namespace pardex {
+
+QString WorkbookExportPath()
+{
+    const QString folder = DocumentTempFolder();
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).filePath(QStringLiteral("Pardex export ")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".xlsx"));
+}
+
+QString ExportListsToSpreadsheet(
+    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment, QString* error)
+{
+    const ExportLabels& labels = *environment.Input.Labels;
+    state.PrepareForSpreadsheet(
+        lists.Captions().TabCaptions, lists.CurrentNumber(), labels.SpreadsheetExport, QStringLiteral("Excel  \u2714"));
+    ExportForm form(state, labels, parent);
+    if (form.Run() != ExportFormResult::Ok)
+        return QString();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<ExportedList> exported;
+    for (int n = 1; n <= ExportListCount; ++n)
+        if (state.Options().Lists[size_t(n - 1)])
+            exported.append({n, &lists.List(n)});
+    ExportInput input = environment.Input;
+    input.Options = &state.Options();
+    const QString path = WorkbookExportPath();
+    WorkbookResult result;
+    if (path.isEmpty())
+        result.Error = QStringLiteral("no private temporary folder");
+    else
+        result = WriteExportWorkbook(path, exported, input, environment.Pictures);
+    QApplication::restoreOverrideCursor();
+    if (!result.Ok) {
+        if (error)
+            *error = result.Error;
+        return QString();
+    }
+    const auto open = environment.OpenWorkbook ? environment.OpenWorkbook : [](const QString& file) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    };
+    open(path);
+    return path;
+}
+
+void PutTableOnClipboard(const HtmlTable& table)
+{
+    auto* data = new QMimeData;
+    data->setHtml(table.HtmlText);
+    data->setText(table.PlainText);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ExportFormResult CopyListAsHtml(
+    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment)
+{
+    const PartsList& list = lists.Current();
+    if (list.Lines.isEmpty())
+        return ExportFormResult::Cancel;
+    const ExportLabels& labels = *environment.Input.Labels;
+    state.PrepareForHtml(list.Lines.size(), list.SelectedCount(), labels.Copy, labels.Selection);
+    ExportForm form(state, labels, parent);
+    form.setFixedWidth(std::max(365, form.sizeHint().width()));
+    const ExportFormResult result = form.Run();
+    if (result == ExportFormResult::Cancel)
+        return result;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportInput input = environment.Input;
+    input.Options = &state.Options();
+    const HtmlTable table = BuildHtmlTable(list, input);
+    PutTableOnClipboard(table);
+    if (result != ExportFormResult::Ok && environment.HandOff) {
+        const QString subject
+            = HtmlTableSubject(list, state.Options(), lists.Captions().TabCaptions[size_t(lists.CurrentNumber() - 1)]);
+        environment.HandOff(table, result, subject);
+    }
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+} // namespace pardex

@@ -1,0 +1,49 @@
+#pragma once
+// The parts-list window's two export commands, for the window to call: "Export to Excel" (Ctrl+E)
+// and "Copy all items" (Ctrl+C). Each prepares the export dialog, shows it and, on OK, does the
+// export: the workbook is written into the user's private temporary folder and opened with the
+// desktop's spreadsheet program; the HTML table and its text go to the clipboard.
+
+#include "export/ExportLines.h"
+#include "export/HtmlTableExport.h"
+#include "export/WorkbookPictures.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace pardex {
+
+class ExportFormState;
+class PartsLists;
+
+// What the exports need from the program besides the lists and the dialog's state.
+struct ExportEnvironment {
+    ExportInput Input; // Options is set by the commands
+    ExportPictureSource* Pictures = nullptr; // null: no embedded pictures
+    // Opens a written workbook; QDesktopServices::openUrl unless set (tests set their own).
+    std::function<bool(const QString& path)> OpenWorkbook;
+    // Takes the table after the dialog ended with Outlook or Word (the mail and word-processor
+    // hand-offs); unset: those results only copy.
+    std::function<void(const HtmlTable& table, ExportFormResult result, const QString& subject)> HandOff;
+};
+
+// Ctrl+E: the dialog for the ten lists (tab captions, the current list ticked); on OK the ticked
+// lists as a workbook, opened at once. Returns the workbook's path, or empty when cancelled;
+// error tells why a confirmed export wrote nothing.
+QString ExportListsToSpreadsheet(
+    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment, QString* error);
+
+// The path a workbook export writes: "Pardex export <date-time>.xlsx" in the user's private
+// temporary folder.
+QString WorkbookExportPath();
+
+// Ctrl+C: nothing for an empty list; else the dialog for the current list, then the table on the
+// clipboard (HTML and text) and, for Outlook or Word, the hand-off. Returns the dialog's result.
+ExportFormResult CopyListAsHtml(
+    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment);
+
+// Puts both texts of the table on the clipboard (text/html and text/plain).
+void PutTableOnClipboard(const HtmlTable& table);
+
+} // namespace pardex
