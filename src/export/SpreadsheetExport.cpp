@@ -461,6 +461,9 @@ void SheetWriter::Finish()
     }
     if (!m_columns.empty())
         Check(worksheet_autofilter(m_sheet, 0, 0, lxw_row_t(std::max(m_row - 1, 0)), lxw_col_t(m_columns.size() - 1)));
+    // Printed, a sheet is as wide as one landscape page.
+    worksheet_set_landscape(m_sheet);
+    worksheet_fit_to_pages(m_sheet, 1, 0);
 }
 
 } // namespace
@@ -526,7 +529,6 @@ WorkbookResult WriteExportWorkbook(
     QByteArray tempDir = QFile::encodeName(work.path());
     lxw_workbook_options options {};
     options.tmpdir = tempDir.data();
-    options.constant_memory = LXW_TRUE; // rows go to disk as they are written: big lists stay small in memory
     lxw_workbook* workbook = workbook_new_opt(tempFile.constData(), &options);
     if (!workbook) {
         result.Error = QStringLiteral("cannot create the workbook");
