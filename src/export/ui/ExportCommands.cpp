@@ -3,13 +3,13 @@
 #include "detail/ArchiveDocuments.h"
 #include "export/SpreadsheetExport.h"
 #include "export/ui/ExportForm.h"
+#include "handover/Handoff.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QMimeData>
 #include <QUrl>
 
 namespace pardex {
@@ -59,16 +59,8 @@ QString ExportListsToSpreadsheet(
     return path;
 }
 
-void PutTableOnClipboard(const HtmlTable& table)
-{
-    auto* data = new QMimeData;
-    data->setHtml(table.HtmlText);
-    data->setText(table.PlainText);
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
 ExportFormResult CopyListAsHtml(
-    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment)
+    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment, QString* message)
 {
     const PartsList& list = lists.Current();
     if (list.Lines.isEmpty())
@@ -84,13 +76,26 @@ ExportFormResult CopyListAsHtml(
     ExportInput input = environment.Input;
     input.Options = &state.Options();
     const HtmlTable table = BuildHtmlTable(list, input);
-    PutTableOnClipboard(table);
-    if (result != ExportFormResult::Ok && environment.HandOff) {
+    ClipboardMarks noMarks;
+    PutHtmlOnClipboard(*QGuiApplication::clipboard(), environment.Marks ? *environment.Marks : noMarks, table.PlainText,
+        table.HtmlText);
+    QString failed;
+    if (result != ExportFormResult::Ok) {
         const QString subject
             = HtmlTableSubject(list, state.Options(), lists.Captions().TabCaptions[size_t(lists.CurrentNumber() - 1)]);
-        environment.HandOff(table, result, subject);
+        if (environment.HandOff) {
+            failed = environment.HandOff(table, result, subject);
+        } else {
+            SystemDesktopLauncher launcher;
+            const HandoffTarget target
+                = result == ExportFormResult::Word ? HandoffTarget::WordProcessor : HandoffTarget::Mail;
+            failed = SendToMailOrWord(launcher, target, DocumentTempFolder(), subject,
+                SummaryBuffers {table.PlainText, table.HtmlText}, environment.Thunderbird);
+        }
     }
     QApplication::restoreOverrideCursor();
+    if (message)
+        *message = failed;
     return result;
 }
 

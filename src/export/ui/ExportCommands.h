@@ -7,6 +7,7 @@
 #include "export/ExportLines.h"
 #include "export/HtmlTableExport.h"
 #include "export/WorkbookPictures.h"
+#include "handover/CopyCommands.h"
 
 #include <functional>
 
@@ -23,9 +24,14 @@ struct ExportEnvironment {
     ExportPictureSource* Pictures = nullptr; // null: no embedded pictures
     // Opens a written workbook; QDesktopServices::openUrl unless set (tests set their own).
     std::function<bool(const QString& path)> OpenWorkbook;
-    // Takes the table after the dialog ended with Outlook or Word (the mail and word-processor
-    // hand-offs); unset: those results only copy.
-    std::function<void(const HtmlTable& table, ExportFormResult result, const QString& subject)> HandOff;
+    // The clipboard monitor's marks of the program's own copies; null: none to set.
+    ClipboardMarks* Marks = nullptr;
+    // The Thunderbird program for the mail hand-off, or empty (the desktop's mail handler).
+    QString Thunderbird;
+    // Takes the table after the dialog ended with Outlook or Word; unset: SendToMailOrWord of the
+    // hand-over (a mail draft or a word-processor document in the private temporary folder). Returns
+    // the message to show, empty on success.
+    std::function<QString(const HtmlTable& table, ExportFormResult result, const QString& subject)> HandOff;
 };
 
 // Ctrl+E: the dialog for the ten lists (tab captions, the current list ticked); on OK the ticked
@@ -39,11 +45,9 @@ QString ExportListsToSpreadsheet(
 QString WorkbookExportPath();
 
 // Ctrl+C: nothing for an empty list; else the dialog for the current list, then the table on the
-// clipboard (HTML and text) and, for Outlook or Word, the hand-off. Returns the dialog's result.
-ExportFormResult CopyListAsHtml(
-    QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment);
-
-// Puts both texts of the table on the clipboard (text/html and text/plain).
-void PutTableOnClipboard(const HtmlTable& table);
+// clipboard (HTML and text) and, for Outlook or Word, the hand-off. Returns the dialog's result;
+// message tells why a hand-off failed.
+ExportFormResult CopyListAsHtml(QWidget* parent, ExportFormState& state, const PartsLists& lists,
+    ExportEnvironment& environment, QString* message = nullptr);
 
 } // namespace pardex

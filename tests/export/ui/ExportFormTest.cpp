@@ -2,6 +2,13 @@
 // column and link lists, and what the dialog shows after each.
 
 #include "export/ui/ExportForm.h"
+#include "catalogue/ProductList.h"
+#include "export/ui/ExportCommands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +120,99 @@ TEST_F(ExportFormTest, ButtonsEndTheDialogWithTheirResult)
     EXPECT_EQ(m_form->Run(), ExportFormResult::Ok);
     QTimer::singleShot(0, m_form.get(), [this] { Find<QPushButton>("BtnCancel")->click(); });
     EXPECT_EQ(m_form->Run(), ExportFormResult::Cancel);
+}
+
+} // namespace
+} // namespace pardex
+
+namespace pardex {
+namespace {
+
+// The two commands of the parts-list window, with the dialog answered by a click on one of its buttons.
+class ExportCommandsTest : public ::testing::Test {
+protected:
+    ExportCommandsTest()
+    {
+        m_links.SiteBase = QStringLiteral("https://www.orvex.example/");
+        m_links.LocaleCode = QStringLiteral("en-gb_gb");
+        m_products.emplace(nullptr, m_list);
+        m_environment.Input.Labels = &m_labels;
+        m_environment.Input.Links = &m_links;
+        m_environment.Input.Products = &*m_products;
+        PartsListLabels labels;
+        m_lists.ResetNames(labels);
+        PartsListLine line;
+        line.Quantity = QStringLiteral("2");
+        line[PartsListCell::PartNo] = QStringLiteral("163489");
+        line[PartsListCell::Type] = QStringLiteral("=cmd|' /C calc'!A0");
+        m_lists.List(1).Lines = {line, line};
+        m_lists.RefreshPartsListCaptions(labels);
+    }
+    // Clicks the named button of the dialog once it is shown.
+    static void AnswerWith(const char* button)
+    {
+        QTimer::singleShot(0, [button] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    }
+
+    ProductList m_list;
+    std::optional<ExportProducts> m_products;
+    LinkContext m_links;
+    ExportLabels m_labels;
+    ExportEnvironment m_environment;
+    ExportFormState m_state;
+    PartsLists m_lists;
+};
+
+TEST_F(ExportCommandsTest, CopyPutsBothTextsOnTheClipboardAndHandsOffWithTheTabCaption)
+{
+    QString subject;
+    ExportFormResult handedOff = ExportFormResult::Cancel;
+    m_environment.HandOff = [&](const HtmlTable& table, ExportFormResult result, const QString& s) {
+        subject = s;
+        handedOff = result;
+        EXPECT_TRUE(table.HtmlText.contains(QStringLiteral("163489")));
+        return QString();
+    };
+    AnswerWith("BtnOutlook");
+    EXPECT_EQ(CopyListAsHtml(nullptr, m_state, m_lists, m_environment), ExportFormResult::Outlook);
+    EXPECT_EQ(handedOff, ExportFormResult::Outlook);
+    EXPECT_EQ(subject, QStringLiteral("Parts list 1[2]"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<td bgcolor=\"#FFFFFF\"")));
+    EXPECT_TRUE(data->text().startsWith(QStringLiteral("Quantity\tPart no.\tType\t")));
+
+    // An empty list shows no dialog and copies nothing.
+    m_lists.List(1).Lines.clear();
+    EXPECT_EQ(CopyListAsHtml(nullptr, m_state, m_lists, m_environment), ExportFormResult::Cancel);
+}
+
+TEST_F(ExportCommandsTest, SpreadsheetExportWritesAndOpensTheWorkbook)
+{
+    QString opened;
+    m_environment.OpenWorkbook = [&](const QString& path) {
+        opened = path;
+        return true;
+    };
+    AnswerWith("BtnOK");
+    QString error;
+    const QString path = ExportListsToSpreadsheet(nullptr, m_state, m_lists, m_environment, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(opened, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(2) == "PK");
+    file.close();
+    QFile::remove(path);
+
+    AnswerWith("BtnCancel");
+    opened.clear();
+    EXPECT_TRUE(ExportListsToSpreadsheet(nullptr, m_state, m_lists, m_environment, &error).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 } // namespace
