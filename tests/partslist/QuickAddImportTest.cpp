@@ -269,5 +269,44 @@ TEST(ImportXlsx, DamagedAndHostileWorkbooksAreRefusedWhole)
     }
 }
 
+TEST(ImportXlsx, MutatedWorkbooksNeverCrashAndGiveRowsOrOneMessage)
+{
+    // A workbook with every kind of cell, its members stored so that changed bytes reach the XML.
+    const QByteArray workbook
+        = R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="A" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QByteArray relations
+        = R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)";
+    const QByteArray sheet = Sheet(R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>163489</v></c></row>
+<row r="2"><c r="A2" t="inlineStr"><is><t>NRV-1/4</t></is></c><c r="B2" t="str"><f>A2</f><v>x</v></c></row>)",
+        R"(<mergeCells count="1"><mergeCell ref="A3:B4"/></mergeCells>)");
+    const QByteArray original = ZipOf({{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", relations},
+                                          {"xl/sharedStrings.xml", SharedStrings}, {"xl/worksheets/sheet1.xml", sheet}},
+        true);
+    const ImportedTable clean = ReadXlsxFirstSheet(original);
+    ASSERT_TRUE(clean.Ok()) << clean.Error.toStdString();
+    EXPECT_EQ(clean.Rows, (QList<QStringList> {{"KVRA-32-100-KXVA-N3", "163489"}, {"NRV-1/4", "x"}}));
+
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const auto mutate = [&](QByteArray bytes) {
+        const int changes = 1 + int(next() % 4);
+        for (int i = 0; i < changes; ++i)
+            bytes[qsizetype(next() % quint32(bytes.size()))] = char(next() >> 24);
+        return bytes;
+    };
+    for (int round = 0; round < 400; ++round) {
+        // Half the rounds change the archive, half the XML inside an intact archive.
+        const QByteArray bytes = round % 2
+            ? mutate(original)
+            : ZipOf({{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", relations},
+                        {"xl/sharedStrings.xml", round % 4 ? SharedStrings : mutate(SharedStrings)},
+                        {"xl/worksheets/sheet1.xml", round % 4 ? mutate(sheet) : sheet}},
+                true);
+        const ImportedTable table = ReadXlsxFirstSheet(bytes);
+        EXPECT_TRUE(table.Ok() || table.Rows.isEmpty()) << round;
+        EXPECT_LE(table.Rows.size(), 2) << round;
+    }
+}
+
 } // namespace
 } // namespace pardex
