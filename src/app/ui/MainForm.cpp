@@ -434,6 +434,16 @@ void MainForm::RestoreLayout()
         m_state.Preferences().ColWidth = FirstStartColumnWidths(m_listArea->MeasureColumnNeeds(listWidth));
         m_restoredLayout = FitWindowLayout(p, AvailableScreens());
     }
+    if (!m_state.Store().Contains(QStringLiteral("PanelSubTop"))) {
+        // A first start: the upper panel as high as the shown product's details need at the
+        // window's width, so that nothing in it is cut off (the list keeps its minimum).
+        const int rightWidth
+            = m_restoredLayout.Frame.width() - m_restoredLayout.TreeWidth - 2 * 4 - m_splitMain->handleWidth();
+        QLayout* panel = PanelSub->layout();
+        m_state.Preferences().PanelSubTop
+            = panel->hasHeightForWidth() ? panel->totalHeightForWidth(rightWidth) : panel->totalSizeHint().height();
+        m_restoredLayout = FitWindowLayout(p, AvailableScreens());
+    }
     const WindowLayout& fitted = m_restoredLayout;
     move(fitted.Frame.topLeft());
     resize(fitted.Frame.size());

@@ -69,5 +69,50 @@ TEST(StoredLayoutTest, AHugeStoredWindowIsFittedAndNeverWrittenBack)
     EXPECT_EQ(store->ReadPreference(QStringLiteral("TreeWidth"), 0), 70000);
 }
 
+// A first start at the default size and at 1024 x 700: the upper panel is as high as the shown
+// product's details need, so no label or button in it is squeezed or cut off.
+TEST(StoredLayoutTest, AtFirstStartNothingInTheUpperPanelIsCutOff)
+{
+    for (const QSize size : {QSize(), QSize(1024, 700)}) {
+        SCOPED_TRACE(size.width());
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::WriteAppFixtureCatalogue(dir.filePath(QStringLiteral("catalogue"))));
+        const QString settings = dir.filePath(QStringLiteral("Pardex.ini"));
+        if (size.isValid()) {
+            auto store = PreferenceStore::OpenFile(settings);
+            store->WritePreference(QStringLiteral("WindowWidth"), size.width());
+            store->WritePreference(QStringLiteral("WindowHeight"), size.height());
+            store->Sync();
+        }
+        StartupOptions options;
+        options.CatalogueDir = dir.filePath(QStringLiteral("catalogue"));
+        options.ProgramFolder = dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(settings);
+        options.Online = false;
+        MainForm form(std::move(options));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.State().StartupCompleted(); }, 20000));
+        QTest::qWait(20);
+        auto* panel = form.findChild<QWidget*>(QStringLiteral("PanelSub"));
+        ASSERT_NE(panel, nullptr);
+        int checked = 0;
+        for (QWidget* widget : panel->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&form) || widget->parentWidget()->inherits("QLineEdit")
+                || widget->objectName().isEmpty())
+                continue;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            const QRect onPanel(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(panel->rect().contains(onPanel))
+                << onPanel.x() << "," << onPanel.y() << " " << onPanel.width() << "x" << onPanel.height();
+            const QSize least = widget->minimumSizeHint();
+            if (least.isValid())
+                EXPECT_GE(widget->height(), least.height());
+            ++checked;
+        }
+        EXPECT_GT(checked, 5);
+    }
+}
+
 } // namespace
 } // namespace pardex
