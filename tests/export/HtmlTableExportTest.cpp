@@ -4,8 +4,14 @@
 #include "ExportFixture.h"
 
 #include "export/HtmlTableExport.h"
+#include "support/RunProgram.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +264,49 @@ TEST_F(HtmlTableExportTest, OutsideValuesAreEscapedAndOnlyWebAddressesLink)
         EXPECT_EQ(t.HtmlText.contains(QStringLiteral("<a ")), c.linked) << c.ownLink;
         EXPECT_EQ(t.PlainText, QStringLiteral("<img src=x onerror=y>\t\r\n")) << c.ownLink;
     }
+}
+
+// The table of a list that uses every rule, read by an HTML parser: well nested, one cell per
+// header in every row, only web addresses as links and pictures.
+TEST_F(HtmlTableExportTest, EveryRuleTableParsesAsHtml)
+{
+    m_options.WithLineNumbers = true;
+    m_options.ColourCodes = true;
+    m_options.Photo = m_options.Drawing = m_options.Symbol = true;
+    m_options.QuickData = true;
+    m_options.BasketLink = true;
+    m_options.Links.fill(true);
+    m_options.ExtraLanguages[2].Checked = true;
+    Tick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14});
+    const PartsList list = EveryRuleExportList(12);
+    const HtmlTable t = Build(list);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("table.html")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(t.HtmlText.toUtf8());
+    file.close();
+    const test::ProgramResult r = test::RunProgram(QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(PARDEX_TEST_DATA_DIR "/export/parse-html.py"), file.fileName()});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject parsed = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_TRUE(parsed[QStringLiteral("errors")].toArray().isEmpty()) << r.out.toStdString();
+    const QJsonArray rows = parsed[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 1 + list.Lines.size());
+    const QJsonArray header = rows[0].toArray();
+    // #, three pictures, eleven columns, links in the program's language and in German, three values.
+    ASSERT_EQ(header.size(), 1 + 3 + 11 + 2 + 3);
+    EXPECT_EQ(header[15].toString(), QStringLiteral("Accessories "));
+    for (const QJsonValue& row : rows)
+        EXPECT_EQ(row.toArray().size(), header.size());
+    EXPECT_EQ(rows[1].toArray()[4].toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows[1].toArray()[7].toString(), QStringLiteral("Cylinder <b>&"));
+    for (const QJsonValue& link : parsed[QStringLiteral("links")].toArray())
+        EXPECT_TRUE(IsWebAddress(link.toString())) << link.toString().toStdString();
+    for (const QJsonValue& image : parsed[QStringLiteral("images")].toArray())
+        EXPECT_TRUE(IsWebAddress(image.toString())) << image.toString().toStdString();
+    // The text twin has the same rows, and the basket label after them.
+    EXPECT_EQ(t.PlainText.count(QStringLiteral("\r\n")), rows.size());
+    EXPECT_TRUE(t.PlainText.endsWith(QStringLiteral("Add to Online Basket\t")));
 }
 
 } // namespace
