@@ -120,9 +120,10 @@ void ListAreaState::ShowSelectionSummary()
             }
         const LanguageState& l = m_host.LanguageOfList();
         m_summary = BuildSelectionSummary(m_list, addInfoCopied, l.ProgramString(LineProductsSelected));
-        // The commands on a selection (online basket, drawing program, parts list, compare, CAD
-        // compare) are not part of this program yet: their buttons stay disabled.
+        // Of the commands on a selection (online basket, drawing program, parts list, compare, CAD
+        // compare) the program carries the basket page (src/handover); the others stay disabled.
         m_summary.Available = MultiSelectButtons {};
+        m_summary.Available.BtnAdd2BasketMulti = true;
         m_summary.ButtonCaptions = {l.ProgramString(LineAddToBasket), l.ProgramString(LineInsertInSchemex),
             l.ProgramString(LineAddToPartsList), l.ProgramString(LineCompareProducts),
             l.ProgramString(LineCad) + u' ' + l.ProgramString(LineCompare)};

@@ -171,6 +171,23 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
         subject, m_last, m_desktop.Thunderbird);
 }
 
+QString WindowHandover::Add2BasketSelection(const QString& heading)
+{
+    QList<BasketRequestLine> lines;
+    for (const RowId row : m_state.List().SelectedRows())
+        lines << BasketRequestLine {&m_state.List().Record(row), {}, {}, {}, {}};
+    if (lines.isEmpty() || !m_desktop.Launcher)
+        return {};
+    const QString page = ComposeBasketPage(ContextOf(m_state), heading, lines, false, SiteSettings::Current());
+    QString error;
+    const QString path = SaveBasketPage(m_desktop.TempFolder, page, &error);
+    if (path.isEmpty())
+        return CouldNotStartMessage(QStringLiteral("the web browser"), error);
+    if (!m_desktop.Launcher->OpenFile(path))
+        return CouldNotStartMessage(QStringLiteral("the web browser"), QStringLiteral("No program opens web pages."));
+    return {};
+}
+
 QString WindowHandover::ShareLink(ShareAction action, const QString& title, const QString& url, bool withHeader)
 {
     if (action == ShareAction::CopyAddress) {

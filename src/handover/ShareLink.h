@@ -69,10 +69,16 @@ public:
     QString CopyAll(const ExportFormMulit& options, bool bordered, CopyAllResult result);
     // The last "Copy all" texts (what went on the clipboard).
     const SummaryBuffers& LastSummary() const { return m_last; }
+    // BtnAdd2BasketClick with several rows: the basket page of the selected rows (protected
+    // additional products and grouping rows left out) as "Export.html" in the temporary folder,
+    // opened with the default browser. heading: the caption of LabelMultiSelect.
+    QString Add2BasketSelection(const QString& heading);
     // A link-menu item.
     QString ShareLink(ShareAction action, const QString& title, const QString& url, bool withHeader = false);
 
     const HandoverDesktop& Desktop() const { return m_desktop; }
+    // Another way to the desktop (tests).
+    void SetLauncher(DesktopLauncher* launcher) { m_desktop.Launcher = launcher; }
 
 private:
     MainFormState& m_state;

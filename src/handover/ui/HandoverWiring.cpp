@@ -6,6 +6,7 @@
 #include "handover/ui/CopyAllDialog.h"
 #include "handover/ui/LinkMenu.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,13 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
     copyAll->setObjectName(QStringLiteral("CopyAllShortcut"));
     copyAll->setContext(Qt::WindowShortcut);
     connect(copyAll, &QShortcut::activated, this, &HandoverWiring::CopyAll);
+    // The multi-selection panel's basket button: the basket page of the selected rows.
+    if (auto* basket = window->findChild<QAbstractButton*>(QStringLiteral("BtnAdd2BasketMulti")))
+        connect(basket, &QAbstractButton::clicked, this, [this] {
+            const QString message = m_handover->Add2BasketSelection(m_state.Summary().LabelMultiSelect);
+            if (!message.isEmpty())
+                QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
+        });
     if (detailArea) {
         connect(detailArea, &DetailArea::CopyAllRequested, this, &HandoverWiring::CopyAll);
         connect(detailArea, &DetailArea::LinkMenuRequested, this,

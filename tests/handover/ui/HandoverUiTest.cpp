@@ -170,6 +170,42 @@ TEST_F(HandoverUiTest, LinkMenuCopiesTheAddressOrTheLinkWithItsLanguage)
     }
 }
 
+struct RecordingLauncher final : DesktopLauncher {
+    QStringList opened;
+    bool OpenFile(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    bool OpenUrl(const QString&) override { return true; }
+    bool StartProgram(const QString&, const QStringList&, QString*) override { return true; }
+};
+
+TEST_F(HandoverUiTest, TheSelectionsBasketButtonOpensTheBasketPage)
+{
+    RecordingLauncher launcher;
+    m_wiring->Handover().SetLauncher(&launcher);
+    FindAndFocusList("163489");
+    const QModelIndex first = m_list->currentIndex();
+    const QModelIndex other
+        = m_list->indexBelow(first).isValid() ? m_list->indexBelow(first) : m_list->indexAbove(first);
+    ASSERT_TRUE(other.isValid());
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ShiftModifier, m_list->visualRect(other).center());
+    auto* basket = m_form->findChild<QToolButton*>(QStringLiteral("BtnAdd2BasketMulti"));
+    ASSERT_NE(basket, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return basket->isVisible() && basket->isEnabled(); }, 2000));
+    QTest::mouseClick(basket, Qt::LeftButton);
+    ASSERT_EQ(launcher.opened.size(), 1);
+    EXPECT_TRUE(launcher.opened[0].endsWith(QLatin1String("/Export.html")));
+    QFile page(launcher.opened[0]);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains(QLatin1String("<input name=\"m_1\" value=\"163489\" type=\"hidden\">")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QLatin1String("name=\"m_2\"")));
+    EXPECT_FALSE(html.contains(QLatin1String("name=\"m_3\"")));
+}
+
 TEST(QrWindowTest, PictureDecodesToItsLinkAndIsCopied)
 {
     const QString url = QStringLiteral("https://www.orvex.example/gb/en/a/163489?fwacid=0123456789abcdef");
