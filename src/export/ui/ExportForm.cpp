@@ -85,10 +85,28 @@ ExportForm::ExportForm(ExportFormState& state, const ExportLabels& labels, QWidg
     m_selItemsOnly = Box(QStringLiteral("CBSelItemsOnly"), labels.Selection);
     m_basketLink = Box(QStringLiteral("CBBasketLink"), labels.AddToBasket);
     m_allChecked = Box(QStringLiteral("CheckBoxAllChecked"), QStringLiteral("Select all"));
+    // The colour legend beside the colour-code box: a click on any of its colours toggles the box.
+    auto* legend = new QHBoxLayout;
+    const std::pair<const char*, const char*> colours[]
+        = {{"LabelGreen", "#00963C"}, {"LabelOrange", "#FF9600"}, {"LabelRed", "#D00019"}};
+    for (const auto& [name, colour] : colours) {
+        auto* swatch = new QPushButton(this);
+        swatch->setObjectName(QLatin1String(name));
+        swatch->setFlat(true);
+        swatch->setFixedSize(14, 14);
+        swatch->setStyleSheet(QStringLiteral("background-color: %1; border: none;").arg(QLatin1String(colour)));
+        legend->addWidget(swatch);
+        connect(swatch, &QPushButton::clicked, this, [this] {
+            m_state.ToggleColourCodes();
+            Render();
+        });
+    }
+    legend->addStretch();
     for (QCheckBox* box : {m_photo, m_drawing, m_symbol, m_asLinks, m_colourCodes, m_lineNumbers, m_tableHeader,
              m_typeLink, m_multiLine, m_qrLinks, m_qrType, m_qrPartNo, m_quickData, m_quickDataSingleCell,
              m_selItemsOnly, m_basketLink, m_allChecked})
         options->addWidget(box);
+    options->addLayout(legend);
     left->addWidget(optionsGroup);
     Wire(m_selectAll, &ExportFormState::SetSelectAll);
     Wire(m_allInOne, &ExportFormState::SetAllInOneTab);

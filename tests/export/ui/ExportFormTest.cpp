@@ -114,6 +114,17 @@ TEST_F(ExportFormTest, ColumnOrderButtonsAndLanguageBoxes)
     EXPECT_TRUE(combo->isEnabled());
 }
 
+TEST_F(ExportFormTest, LegendColoursToggleColourCodes)
+{
+    auto* box = Find<QCheckBox>("CB_ColourCodes");
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(Find<QPushButton>("LabelOrange"), Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(Find<QPushButton>("LabelRed"), Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(m_state.Options().ColourCodes);
+}
+
 TEST_F(ExportFormTest, ButtonsEndTheDialogWithTheirResult)
 {
     QTimer::singleShot(0, m_form.get(), [this] { Find<QPushButton>("BtnOK")->click(); });
