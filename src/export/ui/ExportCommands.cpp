@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QRect>
 #include <QUrl>
+#include <QWidget>
 
 namespace pardex {
 
@@ -69,6 +71,11 @@ ExportFormResult CopyListAsHtml(
     state.PrepareForHtml(list.Lines.size(), list.SelectedCount(), labels.Copy, labels.Selection);
     ExportForm form(state, labels, parent);
     form.setFixedWidth(std::max(365, form.sizeHint().width()));
+    if (parent) {
+        // Centred over the parts-list window, 80 pixels below its top.
+        const QRect frame = parent->frameGeometry();
+        form.move(frame.center().x() - form.width() / 2, frame.top() + 80);
+    }
     const ExportFormResult result = form.Run();
     if (result == ExportFormResult::Cancel)
         return result;
