@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against real tools: QR reader, Info-ZIP archives, a TLS test certificate (openssl),
   # virtual displays (xvfb-run needs xauth) and real key presses
-  zbar-tools zip unzip openssl xvfb xauth xdotool
+  zbar-tools zip unzip openssl xvfb xauth xdotool xclip
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then

@@ -19,6 +19,19 @@ QString WithoutWhiteSpace(QStringView text)
 
 } // namespace
 
+QString ClipboardMonitorNotice(const QString& platformName, const QString& sessionType, const QString& waylandDisplay)
+{
+    if (platformName.startsWith(u"wayland"))
+        return QStringLiteral("Clipboard monitoring sees copies of other programs only when this window gets the "
+                              "focus: Wayland tells no program of clipboard changes in the background.");
+    if (platformName == u"xcb" && (sessionType == u"wayland" || !waylandDisplay.isEmpty()))
+        return QStringLiteral("Clipboard monitoring sees copies of Wayland programs only when this window gets the "
+                              "focus: Wayland tells no program of clipboard changes in the background.");
+    if (platformName == u"offscreen" || platformName == u"minimal")
+        return QStringLiteral("Clipboard monitoring is off: this platform has no system clipboard.");
+    return {};
+}
+
 ClipboardMonitorState::ClipboardMonitorState(ClipboardHost& host, ProductCommands& commands, ActionTicks& ticks,
     OwnClipboardFlags& flags, CoreTimer& triggerTimer, CoreTimer& readTimer)
     : m_host(host)

@@ -58,6 +58,13 @@ public:
     virtual void RefocusRow(RowId row) = 0;
 };
 
+// The message line's notice when the monitor cannot see other programs' copies on this desktop,
+// else empty: a Wayland platform (Qt's own, or X11 through Xwayland in a Wayland session) tells a
+// program of clipboard changes only while one of its windows has the keyboard focus.
+// platformName: QGuiApplication::platformName(); sessionType, waylandDisplay: XDG_SESSION_TYPE and
+// WAYLAND_DISPLAY of the environment.
+QString ClipboardMonitorNotice(const QString& platformName, const QString& sessionType, const QString& waylandDisplay);
+
 // What an update did, for the window.
 struct ClipboardOutcome {
     bool Read = false; // the clipboard was read

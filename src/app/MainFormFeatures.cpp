@@ -153,7 +153,11 @@ bool MainFormFeatures::FindExact(const QString& text, bool fromCustomerNumberBox
 
 bool MainFormFeatures::SearchIdCode(const QString& text)
 {
-    return m_state.Driver().SearchIdCode(text);
+    if (!m_state.Driver().SearchIdCode(text))
+        return false;
+    // A customer key's row found for the ID code is focused without refreshing the detail view.
+    m_state.Driver().Search().ShowSelectedProduct(false);
+    return true;
 }
 
 void MainFormFeatures::HideAppButton()

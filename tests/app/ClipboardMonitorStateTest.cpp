@@ -417,5 +417,27 @@ TEST_F(ClipboardMonitorTest, ReturnMenuCaptionsJoinTheirProgramStrings)
     EXPECT_EQ(captions.value("RET_NoAction"), "L72");
 }
 
+TEST(ClipboardMonitorNoticeTest, SaysWhenOtherProgramsCopiesCannotBeSeen)
+{
+    struct Case {
+        const char* platform;
+        const char* session;
+        const char* waylandDisplay;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"xcb", "x11", "", false},
+        {"xcb", "", "", false},
+        {"wayland", "wayland", "wayland-0", true},
+        {"wayland-egl", "", "wayland-0", true},
+        {"xcb", "wayland", "", true}, // Xwayland
+        {"xcb", "", "wayland-0", true},
+        {"offscreen", "", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!ClipboardMonitorNotice(c.platform, c.session, c.waylandDisplay).isEmpty(), c.notice)
+            << c.platform << " " << c.session << " " << c.waylandDisplay;
+}
+
 } // namespace
 } // namespace pardex

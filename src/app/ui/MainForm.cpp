@@ -2,6 +2,7 @@
 
 #include "app/ColumnLayout.h"
 #include "app/DisplayText.h"
+#include "app/ui/ClipboardBar.h"
 #include "app/ui/DetailArea.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListArea.h"
@@ -301,6 +302,7 @@ void MainForm::BuildWidgets()
     NoOfItemsInProductList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     LabelZoom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bottom->addWidget(NoOfItemsInProductList);
+    bottom->addWidget(new ClipboardBar(m_state, this)); // history, clipboard monitor, Return actions
     bottom->addStretch(1);
     bottom->addWidget(ButtonZoomMinus);
     bottom->addWidget(TrackBarZoom);

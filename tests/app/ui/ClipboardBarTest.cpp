@@ -1,0 +1,95 @@
+#include "app/ui/ClipboardBar.h"
+#include "app/AppFixture.h"
+#include "app/PreferenceStore.h"
+#include "app/ui/MainForm.h"
+#include "app/ui/WindowKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace pardex {
+namespace {
+
+class ClipboardBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::WriteAppFixtureCatalogue(m_dir.filePath(QStringLiteral("catalogue"))));
+        PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")))
+            ->WritePreference(QStringLiteral("ProductRange"), 2);
+    }
+    std::unique_ptr<MainForm> Open()
+    {
+        StartupOptions options;
+        options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
+        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
+        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
+        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        options.Online = false;
+        auto form = std::make_unique<MainForm>(std::move(options));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->State().StartupCompleted(); }, 20000));
+        return form;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ClipboardBarTest, ButtonsShowAndSwitchTheMonitorAndTheReturnActions)
+{
+    auto form = Open();
+    auto* monitor = form->findChild<QToolButton*>(QStringLiteral("BtnClipBrdMonitoring"));
+    auto* onReturn = form->findChild<QToolButton*>(QStringLiteral("ButtonActionOnReturn"));
+    ASSERT_TRUE(monitor && onReturn);
+    EXPECT_EQ(monitor->text(), "On");
+    QTest::mouseClick(monitor, Qt::LeftButton, {}, QPoint(6, monitor->height() / 2));
+    EXPECT_EQ(monitor->text(), "Off");
+    EXPECT_FALSE(form->State().Preferences().ClipboardMonitoring);
+    const qint64 before = onReturn->icon().cacheKey();
+    QTest::mouseClick(onReturn, Qt::LeftButton, {}, QPoint(6, onReturn->height() / 2));
+    EXPECT_FALSE(form->State().Preferences().ActionOnReturn);
+    EXPECT_NE(onReturn->icon().cacheKey(), before); // the off image
+}
+
+TEST_F(ClipboardBarTest, ReturnAfterTypingRunsTheReturnActionsOnce)
+{
+    auto form = Open();
+    auto* bar = form->findChild<ClipboardBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList opened;
+    bar->Features().RegisterCommand(
+        ProductCommand::OnlineSearch, [&] { opened << form->State().Detail().LabelPartNo; });
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    edit->setFocus();
+    edit->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 5000));
+    for (const char c : QByteArray("163489"))
+        test::TypeCharacter(c);
+    test::PressKey(Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList {"163489"});
+}
+
+TEST_F(ClipboardBarTest, ActionMenuLeavesOutCommandsTheWindowHasNot)
+{
+    auto form = Open();
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenuActionOnClipboard"));
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    QStringList items;
+    for (QAction* action : menu->findChildren<QAction*>())
+        items << action->objectName();
+    EXPECT_TRUE(items.contains("ClipboardMonitoringOnOff"));
+    EXPECT_TRUE(items.contains("MNU_WindowFlash"));
+    EXPECT_FALSE(items.contains("AT_Schemex")); // no drawing program
+    EXPECT_FALSE(items.contains("DO_LocalCAD")); // no local CAD assistant
+}
+
+} // namespace
+} // namespace pardex
