@@ -29,6 +29,7 @@ constexpr int LineSymbol = 23;
 constexpr int LineSpareParts = 24;
 constexpr int LineBasket = 25;
 constexpr int LineCopy = 28;
+constexpr int LineDownload = 31; // "Instant Download from Internet"
 constexpr int LineSearchForCaption = 27; // LabelSearchFor
 constexpr int LineManual = 29;
 constexpr int LineReverseAccessories = 148;
@@ -62,6 +63,7 @@ DetailAreaCaptions CaptionsOf(const LanguageState& l)
     c.GetLocalPictures = l.ProgramString(LineGetLocalPictures);
     c.DownloadSuccessful = l.ProgramString(LineDownloadSuccessful);
     c.RestartNow = l.ProgramString(LineRestartNow);
+    c.Download = l.ProgramString(LineDownload);
     c.Eplan = QStringLiteral("EPLAN");
     c.CheckConfiguration = QStringLiteral("✔");
     c.CopyAll = c.Copy + QStringLiteral(" *");
@@ -146,6 +148,7 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
     }
     m.View = BuildDetailViewState(in);
     m.Links = in.Links;
+    m.Product = in.Product;
     m.HasProduct = m.View.HasProduct;
     m.PartNo = d.LabelPartNo;
     m.TypeCode = d.LabelTypeCode;

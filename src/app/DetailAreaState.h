@@ -40,6 +40,7 @@ struct DetailAreaCaptions {
     QString GetLocalPictures; // 225
     QString DownloadSuccessful; // 230
     QString RestartNow; // 231
+    QString Download; // 31
     QString Eplan; // "EPLAN"
     QString CheckConfiguration; // "Check"
     QString CopyAll;
@@ -51,6 +52,7 @@ struct DetailAreaModel {
     LinkContext Links; // the links' context in the current language
     bool HasProduct = false;
     QString PartNo;
+    LinkProduct Product; // the part number's facts for the links (outdated, reliability listed)
     QString TypeCode; // as LabelTypeCode shows it
     QString Description;
     // The pictures of the focused row: small picture and symbol are fetched on every refresh, the

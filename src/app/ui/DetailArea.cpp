@@ -15,6 +15,8 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -303,6 +305,16 @@ void DetailArea::BuildToolbar()
     auto* rel = new QHBoxLayout(ToolBarRelDataSheet);
     rel->setContentsMargins(0, 0, 0, 0);
     BtnRelDataSheet = MakeButton("BtnRelDataSheet", ToolBarRelDataSheet);
+    // The data sheets can also be saved into a file: the buttons' drop-down parts.
+    for (QToolButton* button : {BtnDataSheet, BtnRelDataSheet}) {
+        auto* menu = new QMenu(button);
+        QAction* save = menu->addAction(QString());
+        const bool reliability = button == BtnRelDataSheet;
+        save->setObjectName(reliability ? QStringLiteral("DownloadRelDatasheet") : QStringLiteral("DownloadDatasheet"));
+        connect(save, &QAction::triggered, this, [this, reliability] { SaveDataSheetAs(reliability); });
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     rel->addWidget(BtnRelDataSheet);
     BtnAccessories = MakeButton("BtnAccessories", ToolBarMain);
     BtnReverseAccessories = MakeButton("BtnReverseAccessories", ToolBarMain);
@@ -436,6 +448,9 @@ void DetailArea::RenderToolbar()
         b.button->setText(b.caption);
         b.button->setEnabled(b.enabled);
     }
+    for (QToolButton* button : {BtnDataSheet, BtnRelDataSheet})
+        button->menu()->actions().front()->setText(c.Download + QStringLiteral(": ")
+            + (button == BtnDataSheet ? c.DataSheet : c.ReliabilityDataSheet) + QStringLiteral(" (*.pdf)…"));
     ToolBarMain->setVisible(t.ToolBarMainVisible);
     ToolBarRelDataSheet->setVisible(t.ToolBarRelDataSheetVisible);
     ButtonAdd2Schemex->setVisible(t.ButtonAdd2SchemexVisible);
@@ -561,144 +576,6 @@ void DetailArea::ButtonClicked(QToolButton* button)
     if (const int i = m_quickStart.indexOf(button); i >= 0)
         return RunQuickStart(i + 1);
     Open(UrlOf(button));
-}
-
-void DetailArea::OpenDocumentation()
-{
-    // The catalogue documents of the archive when it has them, else the documentation link.
-    bool opened = false;
-    for (const QString& entry : m_model.DocumentEntries) {
-        const QString file = ExtractArchiveDocument(m_state.CatalogueData(), DocumentArchive::Catalogue, entry);
-        if (!file.isEmpty()) {
-            Open(file);
-            opened = true;
-        }
-    }
-    if (!opened)
-        Open(m_model.View.Links.Documentation);
-}
-
-void DetailArea::OpenDataSheet()
-{
-    if (!m_model.DataSheetEntry.isEmpty()) {
-        const QString file
-            = ExtractArchiveDocument(m_state.CatalogueData(), DocumentArchive::DataSheets, m_model.DataSheetEntry);
-        if (!file.isEmpty())
-            return Open(file);
-    }
-    Open(m_model.View.Links.DataSheet);
-}
-
-void DetailArea::AskDeliveryDate()
-{
-    if (!m_model.HasProduct || !m_model.Services.Online)
-        return;
-    const quint64 request = ++m_deliveryRequest;
-    const ServiceContext context = m_model.Services;
-    const QString quantity = EditNo->text().isEmpty() ? QStringLiteral("1") : EditNo->text();
-    const QString partNo = m_model.PartNo, id1 = m_model.DeliveryId1, id2 = m_model.DeliveryId2;
-    BtnDeliveryDate->setText(m_model.ShippingCaption + QStringLiteral(" …"));
-    QPointer<DetailArea> self(this);
-    // The query runs beside the window; its answer shows only while the product is still shown.
-    QThreadPool::globalInstance()->start([self, context, quantity, partNo, id1, id2, request] {
-        const std::optional<DeliveryDate> date = DeliveryDateFor(context, quantity, partNo, id1, id2);
-        QMetaObject::invokeMethod(qApp, [self, date, request] {
-            if (!self || request != self->m_deliveryRequest || !date)
-                return;
-            self->BtnDeliveryDate->setText(date->Caption);
-            self->BtnDeliveryDate->setStyleSheet(QStringLiteral("font-weight: bold; color: #0091DC;"));
-        });
-    });
-}
-
-void DetailArea::RunQuickStart(int number)
-{
-    const auto it = std::find_if(m_model.QuickStart.cbegin(), m_model.QuickStart.cend(),
-        [number](const QuickStartEntry& e) { return e.Number == number; });
-    if (it == m_model.QuickStart.cend())
-        return;
-    QuickStartValues values;
-    values.PartNo = m_model.PartNo;
-    values.TypeCode = m_model.TypeCode;
-    values.EditID1 = m_state.Inputs().EditID1;
-    values.EditID2 = m_state.Inputs().EditID2;
-    values.ProgramFolder = m_state.ProgramFolder();
-    const QuickStartLaunch launch = PlanQuickStart(it->Command, values, QProcessEnvironment::systemEnvironment());
-    switch (launch.How) {
-    case QuickStartLaunch::Kind::None:
-        return;
-    case QuickStartLaunch::Kind::Program:
-        // An argument list, never a shell line.
-        QProcess::startDetached(launch.Program, launch.Arguments);
-        break;
-    case QuickStartLaunch::Kind::Browser:
-        QDesktopServices::openUrl(QUrl(launch.Target));
-        break;
-    case QuickStartLaunch::Kind::Open:
-        QDesktopServices::openUrl(QUrl::fromUserInput(launch.Target, m_state.ProgramFolder(), QUrl::AssumeLocalFile));
-        break;
-    }
-    if (it->CloseOnStart)
-        window()->close();
-}
-
-void DetailArea::DownloadPictures()
-{
-    const QString url = m_model.PictureArchiveAddress;
-    const QString folder = m_state.UserDataFolder();
-    const QString name = m_model.PictureArchiveName;
-    const QString password = SiteSettings::Current().ArchivePassword;
-    const DetailAreaCaptions captions = m_model.Captions;
-    ButtonGetLocalPIC->setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QPointer<DetailArea> self(this);
-    // The archive is large: it downloads beside the window, which stays usable meanwhile.
-    QThreadPool::globalInstance()->start([self, url, folder, name, password, captions] {
-        const PictureArchiveDownload result = DownloadPictureArchive(url, folder, name, password);
-        QMetaObject::invokeMethod(qApp, [self, result, url, captions] {
-            QGuiApplication::restoreOverrideCursor();
-            if (!self)
-                return;
-            self->ButtonGetLocalPIC->setEnabled(true);
-            if (result != PictureArchiveDownload::Done) {
-                QMessageBox::warning(self, QStringLiteral("Download not successful"),
-                    QStringLiteral("An error occured. Unable to download\r\n") + url);
-                return;
-            }
-            QMessageBox::information(self, captions.DownloadSuccessful, captions.RestartNow);
-            // The program starts itself again through its own path, with its own arguments.
-            QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-            self->window()->close();
-        });
-    });
-}
-
-void DetailArea::ShowAlternativesMenu(const QPoint& globalPos)
-{
-    const QList<AlternativeView>& alternatives = m_model.View.Alternatives;
-    if (alternatives.isEmpty())
-        return;
-    QMenu menu(this);
-    for (int i = 0; i < alternatives.size(); ++i) {
-        const AlternativeView& a = alternatives[i];
-        QAction* copy = menu.addAction(a.CopyCaption);
-        copy->setObjectName(
-            i == 0 ? QStringLiteral("MenuItemCopyAddInfo4") : QStringLiteral("MenuItemCopyAlternative%1").arg(i + 1));
-        copy->setToolTip(a.TypeCode);
-        connect(copy, &QAction::triggered, this, [a] { QGuiApplication::clipboard()->setText(a.TypeCode); });
-    }
-    menu.addSeparator();
-    for (int i = 0; i < alternatives.size(); ++i) {
-        const AlternativeView& a = alternatives[i];
-        QAction* pn = menu.addAction(a.PartNoCopyCaption);
-        pn->setObjectName(QStringLiteral("MenuItemCopyPNAlternative%1").arg(i + 1));
-        connect(pn, &QAction::triggered, this, [a] { QGuiApplication::clipboard()->setText(a.PartNo); });
-        QAction* all = menu.addAction(a.CopyAllCaption);
-        all->setObjectName(QStringLiteral("MenuItemCopyAllAlternative%1").arg(i + 1));
-        connect(all, &QAction::triggered, this,
-            [a] { QGuiApplication::clipboard()->setText(a.PartNo + u' ' + a.TypeCode); });
-    }
-    menu.exec(globalPos);
 }
 
 bool DetailArea::eventFilter(QObject* watched, QEvent* event)

@@ -70,6 +70,8 @@ private:
     void AskDeliveryDate();
     void RunQuickStart(int number);
     void DownloadPictures();
+    // DownloadDatasheet / DownloadRelDatasheet: the data sheet into a file the user names.
+    void SaveDataSheetAs(bool reliability);
     void ShowAlternativesMenu(const QPoint& globalPos);
 
     MainFormState& m_state;
