@@ -75,6 +75,11 @@ HeaderKind HeaderWord(const QString& cell)
 
 } // namespace
 
+QString ImportTooLargeMessage()
+{
+    return QStringLiteral("the table has more than %L1 rows or %L2 cells").arg(MaxImportRows).arg(MaxImportCells);
+}
+
 int ImportedTable::ColumnCount() const
 {
     qsizetype columns = 0;
@@ -123,9 +128,12 @@ ImportedTable ParseDelimitedText(QStringView text, QChar separator)
     bool quoted = false;
     bool cellWasQuoted = false;
     int column = 0;
+    qsizetype cells = 0;
     const auto endCell = [&] {
-        if (column < MaxImportColumns)
+        if (column < MaxImportColumns) {
             row.append(cell.left(MaxQuickAddFieldLength));
+            ++cells;
+        }
         cell.clear();
         cellWasQuoted = false;
         ++column;
@@ -136,7 +144,7 @@ ImportedTable ParseDelimitedText(QStringView text, QChar separator)
             table.Rows.append(row);
         row.clear();
         column = 0;
-        return table.Rows.size() <= MaxImportRows;
+        return table.Rows.size() <= MaxImportRows && cells <= MaxImportCells;
     };
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -164,7 +172,7 @@ ImportedTable ParseDelimitedText(QStringView text, QChar separator)
                 ++i;
             if (!endRow()) {
                 table.Rows.clear();
-                table.Error = QStringLiteral("the file has more than %1 rows").arg(MaxImportRows);
+                table.Error = ImportTooLargeMessage();
                 return table;
             }
         } else if (cell.size() <= MaxQuickAddFieldLength) {
@@ -174,7 +182,7 @@ ImportedTable ParseDelimitedText(QStringView text, QChar separator)
     if (!cell.isEmpty() || !row.isEmpty() || cellWasQuoted) {
         if (!endRow()) {
             table.Rows.clear();
-            table.Error = QStringLiteral("the file has more than %1 rows").arg(MaxImportRows);
+            table.Error = ImportTooLargeMessage();
         }
     }
     return table;

@@ -20,6 +20,7 @@ namespace pardex {
 inline constexpr qint64 MaxImportFileBytes = 64LL * 1024 * 1024; // the file, and each member of a workbook
 inline constexpr int MaxImportRows = 1000000;
 inline constexpr int MaxImportColumns = 64; // cells further right are not read
+inline constexpr qsizetype MaxImportCells = 1000000; // cells kept, empty ones included
 inline constexpr int ImportPreviewRows = 5;
 
 struct ImportedTable {
@@ -30,6 +31,9 @@ struct ImportedTable {
     bool Ok() const { return Error.isEmpty(); }
     int ColumnCount() const;
 };
+
+// The message of a table over MaxImportRows rows or MaxImportCells cells.
+QString ImportTooLargeMessage();
 
 // The field separator of a delimited text, from its first lines (quoted text ignored): TAB when
 // any line holds one, else ";", else "," when commas are allowed, else TAB (one column).

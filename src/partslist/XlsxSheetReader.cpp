@@ -278,6 +278,7 @@ ImportedTable ReadXlsxFirstSheet(const QByteArray& bytes)
     enum class In { Nothing, Value, InlineText } in = In::Nothing;
     bool inPhonetic = false;
     bool badReference = false;
+    qsizetype cells = 0;
     const auto storeCell = [&] {
         QString text;
         if (cellType == u"s") {
@@ -302,6 +303,7 @@ ImportedTable ReadXlsxFirstSheet(const QByteArray& bytes)
             text = value.isEmpty() ? QString() : XlsxNumberText(value);
         }
         if (column >= 0 && column < MaxImportColumns) {
+            cells += std::max<qsizetype>(1, column + 1 - row.size());
             while (row.size() < column)
                 row.append(QString());
             if (row.size() == column)
@@ -318,7 +320,7 @@ ImportedTable ReadXlsxFirstSheet(const QByteArray& bytes)
             table.Rows.append(row);
         row.clear();
         column = -1;
-        return table.Rows.size() <= MaxImportRows;
+        return table.Rows.size() <= MaxImportRows && cells <= MaxImportCells;
     };
     bool tooManyRows = false;
     const bool ok = WalkXml(*sheet, [&](xmlTextReader* reader, int type) {
@@ -367,7 +369,7 @@ ImportedTable ReadXlsxFirstSheet(const QByteArray& bytes)
     });
     if (tooManyRows) {
         table.Rows.clear();
-        table.Error = QStringLiteral("the sheet has more than %1 rows").arg(MaxImportRows);
+        table.Error = ImportTooLargeMessage();
     } else if (!ok || badReference) {
         table.Rows.clear();
         table.Error = Damaged;

@@ -89,6 +89,15 @@ TEST(ImportText, DelimitedRowsWithQuotes)
     EXPECT_EQ(longCell.Rows[0][0].size(), MaxQuickAddFieldLength);
 }
 
+TEST(ImportText, TablesBeyondTheCellBoundAreRefusedWhole)
+{
+    const QString row = QStringLiteral("x;").repeated(MaxImportColumns) + u'\n';
+    const qsizetype rows = MaxImportCells / MaxImportColumns;
+    const ImportedTable beyond = ParseDelimitedText(row.repeated(rows + 1), u';');
+    EXPECT_FALSE(beyond.Ok());
+    EXPECT_TRUE(beyond.Rows.isEmpty());
+}
+
 TEST(ImportText, Decoding)
 {
     EXPECT_EQ(DecodeImportText("\xEF\xBB\xBFM\xC3\xBC"), QString::fromUtf8("Mü"));
