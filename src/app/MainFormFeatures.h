@@ -37,6 +37,24 @@ private:
     bool m_ownChange = false;
 };
 
+// The monitor's view of the flags the copy commands set (the hand-over's ClipboardMarks).
+class MarksFlags final : public OwnClipboardFlags {
+public:
+    explicit MarksFlags(SimpleClipboardFlags* marks)
+        : m_marks(marks)
+    {
+    }
+    void Use(SimpleClipboardFlags* marks) { m_marks = marks; }
+    SimpleClipboardFlags& Marks() { return *m_marks; }
+    bool OwnCopy() const override { return m_marks->OwnCopy(); }
+    bool OwnChange() const override { return m_marks->OwnChange(); }
+    void MarkOwnChange() override { m_marks->MarkOwnChange(); }
+    void ClearOwnChange() override { m_marks->ClearOwnChange(); }
+
+private:
+    SimpleClipboardFlags* m_marks;
+};
+
 // Reads the system clipboard's plain text: nothing for an image, rich text without a plain-text
 // part, or no text; a text over MaxClipboardTextLength characters comes back cut to one more.
 std::optional<QString> ReadSystemClipboardText();
@@ -63,7 +81,9 @@ public:
     HistoryState& History() { return m_history; }
     ClipboardMonitorState& Monitor() { return m_monitor; }
     ActionTicks& Ticks() { return m_ticks; }
-    SimpleClipboardFlags& Flags() { return m_flags; }
+    // The own-write flags: this object's own until the copy commands' flags are given.
+    SimpleClipboardFlags& Flags() { return m_flags.Marks(); }
+    void UseClipboardMarks(SimpleClipboardFlags& marks) { m_flags.Use(&marks); }
 
     // The clipboard reader (tests); the default reads the system clipboard.
     void SetClipboardReader(std::function<std::optional<QString>()> reader) { m_reader = std::move(reader); }
@@ -111,7 +131,8 @@ private:
     MainFormState& m_state;
     SystemClock m_systemClock;
     Timers m_timers;
-    SimpleClipboardFlags m_flags;
+    SimpleClipboardFlags m_ownMarks;
+    MarksFlags m_flags {&m_ownMarks};
     ActionTicks m_ticks;
     HistoryState m_history;
     ClipboardMonitorState m_monitor;

@@ -1,6 +1,7 @@
 #include "app/ui/ClipboardBar.h"
 
 #include "app/MainFormState.h"
+#include "handover/ui/HandoverWiring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -173,6 +175,25 @@ void ClipboardBar::RegisterCommands()
         {ProductCommand::DeliveryDate, "BtnDeliveryDate"},
         {ProductCommand::AddToBasket, "BtnAdd2Basket"},
     };
+    // The copy-back choices are the short copies of the hand-over, which mark their own writes;
+    // the window wires the hand-over after its widgets, so it is looked up when used.
+    const std::pair<ProductCommand, CopyCommand> copies[] = {
+        {ProductCommand::CopyPartNo, CopyCommand::PartNo},
+        {ProductCommand::CopyPartNoType, CopyCommand::PartNoAndType},
+        {ProductCommand::CopyPartNoTypeDesignation, CopyCommand::PartNoAndTypeAndRest},
+        {ProductCommand::CopyPartNoTypeDesignationPU, CopyCommand::PartNoAndTypeAndRestAndPU},
+        {ProductCommand::CopyTypePartNo, CopyCommand::TypeAndPartNo},
+        {ProductCommand::CopyTypePartNoDesignation, CopyCommand::TypeAndPartNoAndRest},
+    };
+    for (const auto& [command, copy] : copies)
+        f.RegisterCommand(command, [this, copy = copy] {
+            if (auto* handover = window()->findChild<HandoverWiring*>())
+                handover->Handover().Copy(copy);
+        });
+    QTimer::singleShot(0, this, [this] {
+        if (auto* handover = window()->findChild<HandoverWiring*>())
+            m_features->UseClipboardMarks(handover->Marks());
+    });
     for (const auto& [command, name] : buttons) {
         f.RegisterCommand(command, [this, name = QString::fromLatin1(name)] {
             auto* button = window()->findChild<QToolButton*>(name);
