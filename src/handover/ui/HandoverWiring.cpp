@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -41,6 +42,12 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
                 QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
         });
     if (detailArea) {
+        for (const char* name : {"LabelPartNo", "LabelTypeCode", "LabelDESCRIPTION"})
+            if (auto* label = detailArea->findChild<QWidget*>(QLatin1String(name))) {
+                label->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(label, &QWidget::customContextMenuRequested, this,
+                    [this, label](const QPoint& pos) { ShowCopyMenu(label->mapToGlobal(pos)); });
+            }
         connect(detailArea, &DetailArea::CopyAllRequested, this, &HandoverWiring::CopyAll);
         connect(detailArea, &DetailArea::LinkMenuRequested, this,
             [this](const QString& kind, const QString& url, const QPoint& globalPos) {
@@ -107,6 +114,43 @@ void HandoverWiring::CopyAll()
     const QString message = m_handover->CopyAll(m_options, bordered, dialog.Result());
     if (!message.isEmpty())
         QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
+}
+
+void HandoverWiring::ShowCopyMenu(const QPoint& globalPos)
+{
+    if (!m_handover->HasProduct())
+        return;
+    const LanguageState& l = m_state.Language();
+    const QString partNo = l.ProgramString(HandoverLine::PartNo);
+    const QString type = l.ProgramString(HandoverLine::Type);
+    const QString description = l.ProgramString(HandoverLine::Designation);
+    const QString pu = l.ProgramString(HandoverLine::PackagingUnit);
+    const QList<std::pair<QStringList, CopyCommand>> items = {
+        {{partNo}, CopyCommand::PartNo},
+        {{partNo, type}, CopyCommand::PartNoAndType},
+        {{type, partNo}, CopyCommand::TypeAndPartNo},
+        {{partNo, type, description}, CopyCommand::PartNoAndTypeAndRest},
+        {{partNo, type, description, pu}, CopyCommand::PartNoAndTypeAndRestAndPU},
+        {{type, partNo, description}, CopyCommand::TypeAndPartNoAndRest},
+        {{description, partNo, type}, CopyCommand::DescrAndPartNoAndType},
+        {{description, type, partNo}, CopyCommand::DescrAndTypeAndPartNo},
+    };
+    auto* menu = new QMenu(m_window);
+    menu->setObjectName(QStringLiteral("CopyMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto& [fields, command] : items) {
+        QAction* a = menu->addAction(fields.join(QStringLiteral(" + ")));
+        connect(a, &QAction::triggered, this, [this, c = command] { m_handover->Copy(c); });
+    }
+    menu->addSeparator();
+    QMenu* quick = menu->addMenu(l.ProgramString(184));
+    quick->setObjectName(QStringLiteral("CopyQuickDataSheet"));
+    for (int line = 1; line <= 5; ++line)
+        connect(quick->addAction(QString::number(line)), &QAction::triggered, this,
+            [this, line] { m_handover->CopyQuickDataSheet(line); });
+    connect(quick->addAction(QStringLiteral("1 … 5")), &QAction::triggered, this,
+        [this] { m_handover->CopyQuickDataSheet(0); });
+    menu->popup(globalPos);
 }
 
 void HandoverWiring::ShowLinkMenu(const QString& title, const QString& url, const QPoint& globalPos)

@@ -37,6 +37,9 @@ public:
     void CopyAll();
     // The link menu of a link label or button at globalPos.
     void ShowLinkMenu(const QString& title, const QString& url, const QPoint& globalPos);
+    // The copy menu of the part-number, type-code and description labels: the short copies and
+    // the quick-data-sheet lines.
+    void ShowCopyMenu(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

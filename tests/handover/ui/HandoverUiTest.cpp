@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -168,6 +171,24 @@ TEST_F(HandoverUiTest, LinkMenuCopiesTheAddressOrTheLinkWithItsLanguage)
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         }
     }
+}
+
+TEST_F(HandoverUiTest, TheLabelsCopyMenuOffersEveryShortCopy)
+{
+    FindAndFocusList("163489");
+    auto* label = m_form->findChild<QLabel*>(QStringLiteral("LabelTypeCode"));
+    ASSERT_NE(label, nullptr);
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &event);
+    auto* menu = m_form->findChild<QMenu*>(QStringLiteral("CopyMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_GE(actions.size(), 8);
+    actions[7]->trigger(); // description, code, part number
+    EXPECT_EQ(QApplication::clipboard()->text(),
+        m_form->State().Detail().LabelDESCRIPTION + QStringLiteral("\tKVRA-32-100-KXVA-N3\t163489"));
+    menu->close();
 }
 
 struct RecordingLauncher final : DesktopLauncher {
