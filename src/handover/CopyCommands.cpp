@@ -54,6 +54,14 @@ bool IsOwnCopy(CopyCommand command, const CopySource& source)
     }
 }
 
+QString SelectedBoxesText(const QString& selected1, const QString& selected2, bool id2Visible)
+{
+    const QString second = id2Visible ? selected2 : QString();
+    if (selected1.isEmpty() && second.isEmpty())
+        return {};
+    return selected1 + second;
+}
+
 QString QuickDataSheetLine(const TopFeatures& features, int line)
 {
     if (line < 1 || line > int(features.size()))

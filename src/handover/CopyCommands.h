@@ -43,6 +43,11 @@ QString CopyText(CopyCommand command, const CopySource& source);
 // ones while EditID2 is visible.
 bool IsOwnCopy(CopyCommand command, const CopySource& source);
 
+// "Copy all" with one row and text selected in EditID1 (or in a visible EditID2): the selected
+// texts of both boxes, joined, as plain text; empty when nothing is selected there (the summary is
+// copied then).
+QString SelectedBoxesText(const QString& selected1, const QString& selected2, bool id2Visible);
+
 // CopyQuickDataSheet1 … 5 (line 1 … 5): name + " : " + value; empty for a line out of range.
 QString QuickDataSheetLine(const TopFeatures& features, int line);
 // CopyQuickDataSheetAll: every line with a name as name + " : " + value + CRLF.

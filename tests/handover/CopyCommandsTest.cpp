@@ -56,6 +56,14 @@ TEST(CopyCommandsTest, WithSecondBoxTheCopyCarriesBothBoxesAndLongCopiesAreNotOw
     EXPECT_TRUE(IsOwnCopy(CopyCommand::PartNoAndTypeAndRest, Source("VTUG-10", "", false)));
 }
 
+TEST(CopyCommandsTest, SelectedBoxTextsAreJoinedOnlyWhenSomethingIsSelected)
+{
+    EXPECT_EQ(SelectedBoxesText(QStringLiteral("VTUG"), QStringLiteral("M1"), true), QStringLiteral("VTUGM1"));
+    EXPECT_EQ(SelectedBoxesText(QStringLiteral("VTUG"), QStringLiteral("M1"), false), QStringLiteral("VTUG"));
+    EXPECT_EQ(SelectedBoxesText(QString(), QStringLiteral("M1"), false), QString());
+    EXPECT_EQ(SelectedBoxesText(QString(), QStringLiteral("M1"), true), QStringLiteral("M1"));
+}
+
 TEST(CopyCommandsTest, QuickDataSheetLines)
 {
     TopFeatures f {};

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -77,6 +78,16 @@ void HandoverWiring::CopyAll()
         m_optionsRead = true;
     }
     const int rows = m_handover->SelectedRowCount();
+    if (rows == 1) {
+        const auto* id1 = m_window->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+        const auto* id2 = m_window->findChild<QLineEdit*>(QStringLiteral("EditID2"));
+        const QString selected = SelectedBoxesText(
+            id1 ? id1->selectedText() : QString(), id2 ? id2->selectedText() : QString(), id2 && id2->isVisible());
+        if (!selected.isEmpty()) {
+            CopyTextToClipboard(*QApplication::clipboard(), *m_flags, selected, true);
+            return;
+        }
+    }
     m_options.PrepareForRows(rows);
     if (rows == 1)
         m_options.PrepareForOneRow();

@@ -136,6 +136,20 @@ TEST_F(HandoverUiTest, CopyAllPutsTextAndHtmlTogether)
     EXPECT_TRUE(m_form->State().Store().Contains(QStringLiteral("MulitSelect1")));
 }
 
+TEST_F(HandoverUiTest, CopyAllWithTextSelectedInTheBoxCopiesThatText)
+{
+    ClearSearchBox();
+    for (const char c : {'1', '6', '3', '4', '8', '9'})
+        TypeCharacter(c);
+    PressKey(Qt::Key_Home, Qt::ShiftModifier); // the whole box selected, no dialog follows
+    auto* button = m_form->findChild<QToolButton*>(QStringLiteral("BtnCopyAll"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("163489"));
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+}
+
 TEST_F(HandoverUiTest, TheCopyAllButtonOpensTheSameDialog)
 {
     FindAndFocusList("163489");
