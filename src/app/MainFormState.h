@@ -254,6 +254,8 @@ public:
     void Refresh(ViewChanges changes) { Render(changes); }
 
 private:
+    friend class MainWindowPartsList; // the parts-list area's view of this window
+
     // SearchDriverEvents
     void ShowSelectedProduct(bool fromCustomerNumberBox) override;
     void MoveFocus(FocusTarget target) override;

@@ -55,8 +55,6 @@ PartsListLabels PartsListLabels::FromProgramStrings(const ProgramStrings& string
     labels.DeleteAllMenu = line(ProgramStringLine::DeleteAllItems, labels.DeleteAllMenu);
     labels.SpreadsheetExport = line(50, labels.SpreadsheetExport);
     labels.OnlineBasket = line(25, labels.OnlineBasket);
-    labels.CadBasket = line(215, labels.CadBasket);
-    labels.CopyAll = line(28, labels.CopyAll);
     return labels;
 }
 

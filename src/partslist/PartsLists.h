@@ -44,8 +44,9 @@ struct PartsListLabels {
     QString DeleteAllMenu = QStringLiteral("Delete all items"); // caption of the delete-all menu
     QString SpreadsheetExport = QStringLiteral("Excel Export");
     QString OnlineBasket = QStringLiteral("Add to Online Basket");
-    QString CadBasket = QStringLiteral("Add to Projects");
-    QString CopyAll = QStringLiteral("Copy");
+    // The CAD-basket and copy-all entries carry fixed texts of their own, in every language.
+    QString CadBasket = QStringLiteral("Orvex CAD Basket");
+    QString CopyAll = QStringLiteral("Copy all items");
 
     // The labels of a language position.
     static PartsListLabels FromProgramStrings(const ProgramStrings& strings, int language);

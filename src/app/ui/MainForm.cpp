@@ -5,6 +5,7 @@
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/DetailArea.h"
 #include "app/ui/ListPanels.h"
+#include "app/ui/PartsListArea.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
 #include "handover/ui/HandoverWiring.h"
@@ -138,7 +139,9 @@ void MainForm::BuildWidgets()
 
     m_splitMain = new QSplitter(Qt::Horizontal, central);
     m_splitMain->setObjectName(QStringLiteral("SplitterTree"));
-    centralLayout->addWidget(m_splitMain, 1);
+    // Below the tree and the list, the parts lists in their bottom panel.
+    m_partsArea = new PartsListArea(*this, m_state, [this] { return EditNo->text(); });
+    centralLayout->addWidget(m_partsArea->MakeSplitter(m_splitMain, central), 1);
 
     // The product tree.
     ProductTree = new QTreeView(m_splitMain);
@@ -248,6 +251,7 @@ void MainForm::BuildWidgets()
     inputLine->addWidget(EditID2, 2);
     inputLine->addWidget(RightButton);
     inputLine->addWidget(LabelLookingUp);
+    inputLine->addWidget(m_partsArea->MainButtons());
     inputLine->addSpacing(8);
     inputLine->addWidget(LabelLanguage);
     inputLine->addWidget(LanguageCB, 1);
@@ -360,6 +364,7 @@ bool MainForm::RunFirstActivation()
     if (!ran)
         return false;
     RestoreLayout();
+    m_partsArea->Start();
     SyncTreeFocus();
     m_listArea->SyncFocus();
     EditID1->setFocus();
@@ -399,6 +404,7 @@ void MainForm::closeEvent(QCloseEvent* event)
 {
     if (m_state.StartupCompleted()) {
         SaveLayout();
+        m_partsArea->Close();
         // Settings and parts lists that cannot be stored (a full disk, a folder that became
         // read-only) are not dropped silently: the user may free space and try again.
         while (!m_state.Close()) {
@@ -574,6 +580,7 @@ void MainForm::RenderLanguage()
     const Qt::LayoutDirection direction = m_state.RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (layoutDirection() != direction)
         setLayoutDirection(direction);
+    m_partsArea->LanguageChanged();
 }
 
 void MainForm::RenderZoom()
@@ -591,6 +598,7 @@ void MainForm::RenderZoom()
     ProductTree->setFont(treeFont);
     m_treeModel->SetFontSize(z.TreeFontSize, rowHeight);
     m_listArea->ApplyZoom(listFont, rowHeight, z.ListFontSize);
+    m_partsArea->ZoomChanged(z.TreeFontSize);
 }
 
 void MainForm::RenderSummary()

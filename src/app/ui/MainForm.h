@@ -20,6 +20,7 @@ class QTreeView;
 namespace pardex {
 
 class DetailArea;
+class PartsListArea;
 class ProductListArea;
 class ProductTreeModel;
 class MultiSelectPanel;
@@ -72,6 +73,7 @@ private:
     MainFormState m_state;
     ProductTreeModel* m_treeModel = nullptr;
     ProductListArea* m_listArea = nullptr;
+    PartsListArea* m_partsArea = nullptr; // the parts lists and their controls
     bool m_rendering = false;
     WindowLayout m_restoredLayout; // the stored layout fitted to the screens
     WindowLayout m_appliedLayout; // what the widgets showed of it once laid out

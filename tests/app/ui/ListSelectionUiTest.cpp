@@ -154,8 +154,10 @@ TEST_F(ListSelectionUiTest, ExpandSelectSeveralRowsAndHoverThePictureColumn)
     auto* box = form->findChild<QListWidget*>(QStringLiteral("ListBoxMultiSelect"));
     EXPECT_EQ(box->count(), 3);
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("LabelMultiSelect"))->text().startsWith(u'3'));
-    // Commands not carried by this program stay disabled whatever the count allows.
-    EXPECT_FALSE(form->findChild<QToolButton*>(QStringLiteral("BtnAdd2PartsListMulti"))->isEnabled());
+    // Commands not carried by this program stay disabled whatever the count allows; adding to
+    // the parts list is carried.
+    EXPECT_TRUE(form->findChild<QToolButton*>(QStringLiteral("BtnAdd2PartsListMulti"))->isEnabled());
+    EXPECT_FALSE(form->findChild<QToolButton*>(QStringLiteral("BtnCompareMulti"))->isEnabled());
     Shot(*form, "2-multi");
 
     // A plain click on one row closes it again and shows that product.
