@@ -251,7 +251,6 @@ void MainForm::BuildWidgets()
     inputLine->addWidget(EditID2, 2);
     inputLine->addWidget(RightButton);
     inputLine->addWidget(LabelLookingUp);
-    inputLine->addWidget(m_partsArea->MainButtons());
     inputLine->addSpacing(8);
     inputLine->addWidget(LabelLanguage);
     inputLine->addWidget(LanguageCB, 1);
@@ -307,6 +306,8 @@ void MainForm::BuildWidgets()
     LabelZoom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bottom->addWidget(NoOfItemsInProductList);
     bottom->addWidget(new ClipboardBar(m_state, this)); // history, clipboard monitor, Return actions
+    bottom->addSpacing(8);
+    bottom->addWidget(m_partsArea->MainButtons());
     bottom->addStretch(1);
     bottom->addWidget(ButtonZoomMinus);
     bottom->addWidget(TrackBarZoom);
@@ -363,8 +364,8 @@ bool MainForm::RunFirstActivation()
     QGuiApplication::restoreOverrideCursor();
     if (!ran)
         return false;
+    m_partsArea->Start(); // before the layout's baseline is taken
     RestoreLayout();
-    m_partsArea->Start();
     SyncTreeFocus();
     m_listArea->SyncFocus();
     EditID1->setFocus();

@@ -307,6 +307,7 @@ void PartListForm::BuildBottomPanel()
     m_message->setObjectName(QStringLiteral("LabelMessage"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setStyleSheet(QStringLiteral("color: #0091DC;"));
+    m_message->setMinimumWidth(20); // a long message never widens the window
     row->addWidget(m_message, 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(panel);
 }

@@ -92,7 +92,10 @@ void PartsListArea::BuildMainButtons()
             edit->selectAll();
         }
     });
+    // The captions may be long list names: the buttons give way to the search box on a narrow window.
+    m_addButton->setMinimumWidth(28);
     m_showButton = new QToolButton(m_buttons);
+    m_showButton->setMinimumWidth(28);
     m_showButton->setObjectName(QStringLiteral("ShowPartslist"));
     connect(m_showButton, &QToolButton::clicked, this, &PartsListArea::ToggleShown);
     auto* menuButton = new QToolButton(m_buttons);
@@ -153,6 +156,9 @@ void PartsListArea::Start()
         connect(multi, &QToolButton::clicked, this, [this] { AddToList(m_area.Lists().CurrentNumber()); });
     Place();
     Render();
+    // The lists' captions and rows settle the window's layout now, before the main window takes
+    // its layout baseline.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void PartsListArea::Close()

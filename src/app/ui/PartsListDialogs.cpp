@@ -158,6 +158,15 @@ void PartsListEditForm::LoadFields()
     m_loading = false;
 }
 
+void PartsListEditForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The dialog hands the focus to its first button when shown; the field of the column wins.
+    QLineEdit* focus = Field(m_state.Focus());
+    focus->setFocus();
+    focus->selectAll();
+}
+
 void PartsListEditForm::TakeFields()
 {
     LineEditFields& f = m_state.Fields;

@@ -55,6 +55,7 @@ public:
 
 protected:
     void accept() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LoadFields();

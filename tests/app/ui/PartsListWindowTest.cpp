@@ -13,10 +13,14 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -207,6 +211,105 @@ TEST_F(PartsListWindowTest, HeadersFollowTheLanguageAndSortingAsksFirst)
     view->horizontalHeader()->sectionClicked(1);
     EXPECT_TRUE(view->horizontalHeader()->isSortIndicatorShown());
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), 1);
+}
+
+TEST_F(PartsListWindowTest, CommandsThroughTheirDialogsAndFollowingALine)
+{
+    auto form = Open();
+    auto* edit = Child<QLineEdit>(*form, QStringLiteral("EditID1"));
+    auto* add = Child<QToolButton>(*form, QStringLiteral("BtnAdd2PartsList"));
+    for (const char* key : {"163489", "8100554", "163489"}) {
+        edit->selectAll();
+        TypeInto(edit, QString::fromLatin1(key));
+        add->click();
+    }
+    ASSERT_EQ(Lines(*form), 3);
+    PartListForm* parts = Parts(*form);
+    QTableView* view = PartsView(*form);
+
+    // Selecting one line shows its product in the main window.
+    view->setFocus();
+    view->selectRow(1);
+    EXPECT_EQ(Child<QLabel>(*form, QStringLiteral("LabelPartNo"))->text(), QStringLiteral("8100554"));
+    EXPECT_EQ(edit->text(), Cell(*form, 1, 4));
+    view->selectRow(0);
+    EXPECT_EQ(Child<QLabel>(*form, QStringLiteral("LabelPartNo"))->text(), QStringLiteral("163489"));
+
+    PartsListPrompts prompts = PartsListPrompts::Default();
+    QStringList questions;
+    prompts.Confirm = [&](QWidget*, const QString&, const QString& text) {
+        questions << text;
+        return true;
+    };
+    // The edit dialog: the double-clicked column's field has the focus; ">" writes the line back
+    // and steps on; OK writes the fields.
+    prompts.EditLine = [](QWidget* parent, PartsListAreaState& area, int row, int column) {
+        PartsListEditForm dialog(area, row, column, parent);
+        dialog.show();
+        // The field of the double-clicked column takes the dialog's focus, its text selected.
+        EXPECT_EQ(dialog.focusWidget(), dialog.Field(LineEditField::Remarks));
+        dialog.Field(LineEditField::Remarks)->setText(QStringLiteral("first"));
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonNext"))->click();
+        EXPECT_EQ(dialog.Field(LineEditField::PartNo)->text(), QStringLiteral("8100554"));
+        dialog.Field(LineEditField::Remarks)->setText(QStringLiteral("second"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    QString savedPath = m_dir.filePath(QStringLiteral("user/Kept.PX+"));
+    prompts.SaveFile
+        = [&](QWidget*, const QString& folder, const QString& name, const QString& suffix, const QString&) {
+              EXPECT_EQ(QDir::cleanPath(folder), m_dir.filePath(QStringLiteral("user")));
+              EXPECT_EQ(name, QStringLiteral("L10:53 1"));
+              EXPECT_EQ(suffix, QStringLiteral("PX+"));
+              return savedPath;
+          };
+    prompts.OpenFile = [&](QWidget*, const QString&, const QString&) { return savedPath; };
+    prompts.DeleteAll = [](QWidget*, const QString&, const std::array<QString, PartsListCount>& captions, int current,
+                            const QString&, const QString&) -> std::optional<DeleteAllAnswer> {
+        EXPECT_EQ(current, 1);
+        EXPECT_EQ(captions[0], QStringLiteral("L10:53 1[2]"));
+        DeleteAllAnswer answer;
+        answer.Ticked[0] = true;
+        answer.ResetNames = true;
+        return answer;
+    };
+    parts->SetPrompts(prompts);
+    bool edited = false;
+    const auto editLine = prompts.EditLine;
+    prompts.EditLine = [&](QWidget* parent, PartsListAreaState& area, int row, int column) {
+        edited = true;
+        EXPECT_EQ(row, 0);
+        EXPECT_EQ(column, 7);
+        editLine(parent, area, row, column);
+    };
+    parts->SetPrompts(prompts);
+    const QPoint remarks = view->visualRect(view->model()->index(0, 7)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, remarks);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, remarks);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(Cell(*form, 0, 7), QStringLiteral("first"));
+    EXPECT_EQ(Cell(*form, 1, 7), QStringLiteral("second"));
+
+    // Consolidate asks first, then merges the two lines of 163489.
+    view->selectRow(0);
+    QMenu* menu = Child<QMenu>(*parts, QStringLiteral("PopupMenuPartsList"));
+    Child<QAction>(*parts, QStringLiteral("Consolidate"))->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], QStringLiteral("L10:171?"));
+    EXPECT_EQ(Lines(*form), 2);
+    EXPECT_NE(menu, nullptr);
+
+    Child<QAction>(*parts, QStringLiteral("Save"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(savedPath));
+    // Delete all with the names reset, then Load names the list after the file.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    view->setFocus();
+    PressKey(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Lines(*form), 0);
+    EXPECT_EQ(Child<QTabBar>(*form, QStringLiteral("SmartTabs"))->tabText(0), QStringLiteral("L10:531[0]"));
+    Child<QAction>(*parts, QStringLiteral("Load"))->trigger();
+    EXPECT_EQ(Lines(*form), 2);
+    EXPECT_EQ(Child<QTabBar>(*form, QStringLiteral("SmartTabs"))->tabText(0), QStringLiteral("Kept[2]"));
 }
 
 TEST_F(PartsListWindowTest, ASeparateWindowSticksToTheChosenEdge)
