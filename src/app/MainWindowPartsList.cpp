@@ -71,6 +71,37 @@ PartsListWindowTexts MainWindowPartsList::Texts() const
     return m_state.m_language ? PartsListWindowTexts::From(*m_state.m_language) : PartsListWindowTexts {};
 }
 
+QuickAddContext MainWindowPartsList::QuickAdd() const
+{
+    QuickAddContext c;
+    c.Products = &m_state.m_list;
+    c.Tables = &m_state.m_catalogue;
+    const CustomerDataSource& customer = m_state.Customer();
+    c.Keys = customer.SearchKeys();
+    c.KeysShown = c.Keys != nullptr;
+    c.Online = m_state.m_online;
+    c.OrderCodes = m_state.m_online ? m_state.m_services.get() : nullptr;
+    c.Accessories = m_state.Expansion();
+    c.Colours = LineColours::From(customer);
+    if (m_state.m_language) {
+        const QString& accessories = m_state.m_language->ProgramString(19);
+        if (!accessories.isEmpty())
+            c.AccessoriesCaption = accessories;
+    }
+    return c;
+}
+
+QuickAddTexts MainWindowPartsList::QuickAddCaptions() const
+{
+    if (!m_state.m_language)
+        return {};
+    QuickAddTexts texts
+        = QuickAddTexts::FromProgramStrings(m_state.m_language->Strings(), m_state.m_language->Position());
+    const CustomerSearchKeys* keys = m_state.StartupCompleted() ? m_state.Customer().SearchKeys() : nullptr;
+    texts.CustomerDescription = keys ? keys->Description : QString();
+    return texts;
+}
+
 void MainWindowPartsList::ClearProductSelection()
 {
     m_state.m_list.ClearSelection();

@@ -3,6 +3,8 @@
 // reads, and its search, which follows a selected parts-list line.
 
 #include "app/PartsListAreaState.h"
+#include "partslist/QuickAddInput.h"
+#include "partslist/QuickAddRun.h"
 
 #include <functional>
 
@@ -25,6 +27,10 @@ public:
     PartsListHeaderSources HeaderSources() const;
     PartsListLabels Labels() const;
     PartsListWindowTexts Texts() const;
+    // What quick add reads of the main window: the product list, the catalogue tables, the
+    // customer keys, the online flag and services, the colours and captions.
+    QuickAddContext QuickAdd() const;
+    QuickAddTexts QuickAddCaptions() const;
 
 private:
     void ClearProductSelection() override;

@@ -2,8 +2,10 @@
 
 #include "app/MainFormState.h"
 #include "app/ui/PartListForm.h"
+#include "partslist/ui/QuickAddForm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -151,6 +153,9 @@ void PartsListArea::Start()
         = ReadPartsListWindowGeometry(store, m_placement, m_window.frameGeometry(), frame);
     m_separateFrame = geometry.Frame;
     m_shown = geometry.Shown;
+    m_separatorTab = store.ReadPreference(QStringLiteral("FieldSeparatorTAB"), true);
+    m_quickAddRB1 = store.ReadPreference(QStringLiteral("QuickAddRB1"), true);
+    m_form->SetQuickAdd([this] { RunQuickAdd(); });
     // The multi-selection summary's add button adds the selected rows to the current list.
     if (auto* multi = m_window.findChild<QToolButton*>(QStringLiteral("BtnAdd2PartsListMulti")))
         connect(multi, &QToolButton::clicked, this, [this] { AddToList(m_area.Lists().CurrentNumber()); });
@@ -173,6 +178,8 @@ void PartsListArea::Close()
     if (m_placement != PartsListPlacement::Integrated && m_form->isVisible())
         m_separateFrame = QRect(m_form->pos(), m_form->size());
     WritePartsListWindowGeometry(m_state.Store(), {m_separateFrame, m_shown});
+    m_state.Store().WritePreference(QStringLiteral("FieldSeparatorTAB"), m_separatorTab);
+    m_state.Store().WritePreference(QStringLiteral("QuickAddRB1"), m_quickAddRB1);
     AppPreferences& prefs = m_state.Preferences();
     pardex::SetPlacement(prefs, m_placement);
     if (m_placement == PartsListPlacement::Integrated && m_splitter && m_splitter->sizes().size() == 2)
@@ -266,6 +273,40 @@ void PartsListArea::ToggleShown()
         }
     }
     Render();
+}
+
+void PartsListArea::RunQuickAdd()
+{
+    const int n = m_area.Lists().CurrentNumber();
+    QuickAddWindowInputs in;
+    in.Window = m_form;
+    in.Lists = &m_area.Lists();
+    in.ListNumber = n;
+    in.Settings.SetSeparatorTab(m_separatorTab);
+    in.Settings.SetMode(m_quickAddRB1 ? QuickAddMode::QuantityFirst : QuickAddMode::PartNoFirst);
+    const CustomerDataSource* customer = m_host.CustomerSource();
+    const CustomerSearchKeys* keys = customer ? customer->SearchKeys() : nullptr;
+    in.Settings.SetCustomerModeShown(keys && !keys->ShowFastType);
+    in.Texts = m_host.QuickAddCaptions();
+    // The field boxes are captioned like the list's first three columns.
+    const QStringList& headers = m_area.Headers();
+    if (headers.size() > 2) {
+        in.Texts.QuantityHeader = headers[0];
+        in.Texts.PartNoHeader = headers[1];
+        in.Texts.TypeHeader = headers[2];
+    }
+    if (keys)
+        in.CustomerPanelColour = keys->BackColour;
+    in.ClipboardText = QGuiApplication::clipboard()->text();
+    in.Context = m_host.QuickAdd();
+    // The clipboard monitor's own-copy flag: the main window connects its monitor here once the
+    // monitor is part of the window.
+    in.Context.SetOwnCopyFlag = m_ownCopyFlag;
+    in.LinesAdded = [this, n] { m_area.ListChanged(n); };
+    const QuickAddOutcome outcome = pardex::RunQuickAdd(std::move(in));
+    m_separatorTab = outcome.Settings.SeparatorTab();
+    m_quickAddRB1 = outcome.Settings.Mode() != QuickAddMode::PartNoFirst;
+    m_area.ListChanged(n);
 }
 
 void PartsListArea::AddToList(int n)

@@ -54,6 +54,8 @@ public:
     // "ShowPartslist": shows or hides the separate window (or the integrated panel).
     void ToggleShown();
     bool Shown() const { return m_shown; }
+    // The clipboard monitor's own-copy flag, set while quick add runs.
+    void SetOwnCopyFlag(std::function<void(bool)> flag) { m_ownCopyFlag = std::move(flag); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +66,7 @@ private:
     void StickToMainWindow();
     void AddToList(int n);
     void BuildMainButtons();
+    void RunQuickAdd();
 
     QMainWindow& m_window;
     MainFormState& m_state;
@@ -80,6 +83,9 @@ private:
     bool m_shown = true;
     bool m_started = false;
     QRect m_separateFrame; // the separate window's geometry
+    bool m_separatorTab = true; // "FieldSeparatorTAB"
+    bool m_quickAddRB1 = true; // "QuickAddRB1"
+    std::function<void(bool)> m_ownCopyFlag;
 };
 
 } // namespace pardex
