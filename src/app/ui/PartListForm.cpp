@@ -442,19 +442,21 @@ void PartListForm::RenderRows()
     m_model->HeadersChanged();
     if (m_area.LinesRevision() == m_renderedRevision && list == m_renderedList)
         return;
-    const bool listChanged = list != m_renderedList;
     m_renderedRevision = m_area.LinesRevision();
     m_renderedList = list;
     m_model->Reset();
-    if (listChanged)
-        ApplyColumnWidths();
+    // Another list, or widths read from a file or the store.
+    ApplyColumnWidths();
 }
 
 void PartListForm::ApplyColumnWidths()
 {
     const PartsList& list = m_area.Current();
-    for (int c = 0; c < PartsListColumnCount; ++c)
-        m_view->setColumnWidth(c, std::max(6, list.ColumnWidths[size_t(c)]));
+    for (int c = 0; c < PartsListColumnCount; ++c) {
+        const int width = std::max(6, list.ColumnWidths[size_t(c)]);
+        if (m_view->columnWidth(c) != width)
+            m_view->setColumnWidth(c, width);
+    }
 }
 
 void PartListForm::RenderSelection()

@@ -101,6 +101,7 @@ protected:
     }
     static void Click(QTreeView* list, const QModelIndex& index, Qt::KeyboardModifiers modifiers = {})
     {
+        list->scrollTo(index); // the parts-list panel below leaves the list fewer visible rows
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
     }
     static void Shot(QWidget& form, const char* name)
