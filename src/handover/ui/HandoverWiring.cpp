@@ -1,8 +1,6 @@
 #include "handover/ui/HandoverWiring.h"
 
-#include "app/MainFormFeatures.h"
 #include "app/MainFormState.h"
-#include "app/ui/ClipboardBar.h"
 #include "app/ui/DetailArea.h"
 #include "handover/HandoverSource.h"
 #include "handover/ui/CopyAllDialog.h"
@@ -28,28 +26,11 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
     , m_productList(productList)
     , m_flags(flags ? flags : &m_ownFlags)
 {
-    // The clipboard monitor's flags and command table, when the window has the monitor.
-    auto* bar = window->findChild<ClipboardBar*>();
-    if (bar && !flags)
-        m_flags = &bar->Features().Flags();
     setObjectName(QStringLiteral("HandoverWiring"));
     m_handover = std::make_unique<WindowHandover>(
         state, HandoverDesktop::Find(QApplication::clipboard(), m_flags, &m_launcher, state.TempFolder()));
     if (m_productList)
         m_productList->installEventFilter(this);
-    if (bar) {
-        // The short copies serve as clipboard and Return actions.
-        const std::pair<ProductCommand, CopyCommand> copies[] = {
-            {ProductCommand::CopyPartNo, CopyCommand::PartNo},
-            {ProductCommand::CopyPartNoType, CopyCommand::PartNoAndType},
-            {ProductCommand::CopyPartNoTypeDesignation, CopyCommand::PartNoAndTypeAndRest},
-            {ProductCommand::CopyPartNoTypeDesignationPU, CopyCommand::PartNoAndTypeAndRestAndPU},
-            {ProductCommand::CopyTypePartNo, CopyCommand::TypeAndPartNo},
-            {ProductCommand::CopyTypePartNoDesignation, CopyCommand::TypeAndPartNoAndRest},
-        };
-        for (const auto& [command, copy] : copies)
-            bar->Features().RegisterCommand(command, [this, c = copy] { m_handover->Copy(c); });
-    }
     auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
     copyAll->setObjectName(QStringLiteral("CopyAllShortcut"));
     copyAll->setContext(Qt::WindowShortcut);
