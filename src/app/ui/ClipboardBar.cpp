@@ -68,10 +68,11 @@ QToolButton* MakeButton(const char* name, QWidget* parent)
     return button;
 }
 
-// The parts lists 1 … 9 keep Return for themselves (the tenth does not).
+// The parts lists 1 … 9 (views "ListView1" … "ListView9", their cell editors inside them) keep
+// Return for themselves; the tenth does not.
 bool InPartsListOneToNine(const QWidget* widget)
 {
-    static const QRegularExpression name(QStringLiteral("^PartsList[1-9]$"));
+    static const QRegularExpression name(QStringLiteral("^ListView[1-9]$"));
     for (; widget; widget = widget->parentWidget())
         if (name.match(widget->objectName()).hasMatch())
             return true;
