@@ -304,6 +304,17 @@ void PartsListArea::RunQuickAdd()
     in.Context.SetOwnCopyFlag = m_ownCopyFlag;
     in.LinesAdded = [this, n] { m_area.ListChanged(n); };
     const QuickAddOutcome outcome = pardex::RunQuickAdd(std::move(in));
+    if (outcome.Summary.OrderCodeFailed) {
+        // The run ended at an order code that needs the maker's service: never silently.
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pardex"),
+            QStringLiteral("Quick add stopped after %1 of %2 input lines: the order-code service did not "
+                           "answer. The lines added so far stay in the list.")
+                .arg(outcome.Summary.Processed)
+                .arg(outcome.Summary.InputLines),
+            QMessageBox::Ok, m_form);
+        box.setObjectName(QStringLiteral("QuickAddStoppedBox"));
+        box.exec();
+    }
     m_separatorTab = outcome.Settings.SeparatorTab();
     m_quickAddRB1 = outcome.Settings.Mode() != QuickAddMode::PartNoFirst;
     m_area.ListChanged(n);
