@@ -156,7 +156,8 @@ void MainForm::BuildWidgets()
     // view toggles itself) makes the node the current one. Either way the node's products are
     // shown. The title node collapses the tree.
     ProductTree->setExpandsOnDoubleClick(false);
-    ProductTree->viewport()->installEventFilter(this);
+    m_treeViewport = ProductTree->viewport();
+    m_treeViewport->installEventFilter(this);
     connect(ProductTree, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (m_rendering)
             return;
@@ -736,7 +737,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
             m_state.EditXKeyUp();
         return false;
     }
-    if (watched == ProductTree->viewport() && type == QEvent::MouseButtonRelease && !m_rendering) {
+    // The viewport is compared as a pointer saved at construction: events also arrive while the
+    // tree is being destroyed, when it can no longer be asked for its viewport.
+    if (type == QEvent::MouseButtonRelease && watched == m_treeViewport && !m_rendering) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = ProductTree->indexAt(mouse->position().toPoint());
         // Left of the label is the node's expand button: the view toggled the node on the press

@@ -81,6 +81,7 @@ private:
     QSplitter* m_splitMain = nullptr; // tree | right side
     QSplitter* m_splitRight = nullptr; // upper panel / list
     QTreeView* ProductTree = nullptr;
+    QWidget* m_treeViewport = nullptr; // ProductTree's viewport, watched for clicks on expand buttons
     QTreeView* ProductList = nullptr; // owned by m_listArea
     QFrame* PanelSub = nullptr; // upper panel: detail area and input
     DetailArea* m_detailArea = nullptr;
