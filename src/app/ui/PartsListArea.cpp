@@ -36,6 +36,7 @@ PartsListArea::PartsListArea(QMainWindow& window, MainFormState& state, std::fun
     layout->setContentsMargins(0, 0, 0, 0);
     m_form = new PartListForm(m_area, &state.Store(), state.UserDataFolder(), m_panel);
     layout->addWidget(m_form);
+    m_formObject = m_form;
     m_form->installEventFilter(this);
     connect(m_form, &PartListForm::PlacementChosen, this, &PartsListArea::SetPlacement);
     connect(m_form, &PartListForm::EditDialogOpening, this, [this] {
@@ -52,6 +53,7 @@ PartsListArea::PartsListArea(QMainWindow& window, MainFormState& state, std::fun
     });
     m_area.SetChangeListener([this] { Render(); });
     BuildMainButtons();
+    m_windowObject = &m_window;
     m_window.installEventFilter(this);
     m_window.setAcceptDrops(true);
     m_form->setLayoutDirection(m_window.layoutDirection());
@@ -355,7 +357,7 @@ void PartsListArea::Render()
 
 bool PartsListArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_window) {
+    if (watched == m_windowObject) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -383,7 +385,11 @@ bool PartsListArea::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (watched == m_form && !m_form->parent()) {
+    } else if (watched == m_formObject && (event->type() == QEvent::Show || event->type() == QEvent::Close)
+        && !m_form->parent()) {
+        // Compared as a plain object pointer and only for these two events: the list window's
+        // own events also arrive while it is destroyed, when it can no longer be used as a
+        // PartListForm.
         if (event->type() == QEvent::Show) {
             StickToMainWindow();
         } else if (event->type() == QEvent::Close && !m_window.isHidden()) {

@@ -73,6 +73,8 @@ private:
     PartsListAreaState m_area;
     MainWindowPartsList m_host;
     QPointer<PartListForm> m_form; // parent: the integrated panel or none (separate window)
+    const QObject* m_formObject = nullptr; // the same window, for comparisons in eventFilter
+    const QObject* m_windowObject = nullptr; // the main window, likewise
     QWidget* m_panel = nullptr; // the integrated panel
     QSplitter* m_splitter = nullptr;
     QWidget* m_buttons = nullptr;
