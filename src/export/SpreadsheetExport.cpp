@@ -506,6 +506,13 @@ QString UniqueSheetName(const QString& name, const QStringList& used)
     }
 }
 
+QString ExportProgressText(qsizetype done, qsizetype total)
+{
+    if (done >= total)
+        return QStringLiteral("Writing the workbook ...");
+    return QStringLiteral("Exporting line %1 of %2 ...").arg(done).arg(total);
+}
+
 double LineRowHeight(const ExportOptions& o)
 {
     const bool embeds = !o.AsLinks && (o.Photo || o.Drawing || o.Symbol);
@@ -515,10 +522,21 @@ double LineRowHeight(const ExportOptions& o)
     return height;
 }
 
-WorkbookResult WriteExportWorkbook(
-    const QString& path, const QList<ExportedList>& lists, const ExportInput& input, ExportPictureSource* pictures)
+WorkbookResult WriteExportWorkbook(const QString& path, const QList<ExportedList>& lists, const ExportInput& input,
+    ExportPictureSource* pictures, const ExportProgress& progress)
 {
     WorkbookResult result;
+    qsizetype total = 0;
+    for (const ExportedList& l : lists)
+        total += l.List->Lines.size();
+    qsizetype done = 0;
+    // After every written line: reports every ExportProgressStep lines; false when cancelled.
+    const auto lineWritten = [&] {
+        ++done;
+        if (!progress || done % ExportProgressStep != 0 || done == total)
+            return true;
+        return progress(done, total);
+    };
     const ExportOptions& o = *input.Options;
     QTemporaryDir work;
     if (!work.isValid()) {
@@ -566,8 +584,15 @@ WorkbookResult WriteExportWorkbook(
             if (o.InRow)
                 writer.WriteNameRow(l.List->Name);
             int number = 0;
-            for (const PartsListLine& line : l.List->Lines)
+            for (const PartsListLine& line : l.List->Lines) {
                 writer.WriteLine(line, ++number, l.List->Name, values, k++);
+                if (!lineWritten()) {
+                    result.Cancelled = true;
+                    break;
+                }
+            }
+            if (result.Cancelled)
+                break;
         }
         if (!all.isEmpty())
             writer.Finish();
@@ -595,7 +620,13 @@ WorkbookResult WriteExportWorkbook(
             for (const PartsListLine& line : l.List->Lines) {
                 writer.WriteLine(line, number + 1, l.List->Name, values, size_t(number));
                 ++number;
+                if (!lineWritten()) {
+                    result.Cancelled = true;
+                    break;
+                }
             }
+            if (result.Cancelled)
+                break;
             writer.Finish();
             if (!writer.Error.isEmpty()) {
                 error = writer.Error;
@@ -603,9 +634,15 @@ WorkbookResult WriteExportWorkbook(
             }
         }
     }
+    if (!result.Cancelled && progress && !progress(total, total))
+        result.Cancelled = true;
     if (result.SheetNames.isEmpty() && error.isEmpty())
         workbook_add_worksheet(workbook, nullptr); // a workbook needs one sheet
     const lxw_error closed = workbook_close(workbook);
+    if (result.Cancelled) {
+        result.Error = QStringLiteral("cancelled");
+        return result;
+    }
     if (error.isEmpty() && closed != LXW_NO_ERROR)
         error = QString::fromUtf8(lxw_strerror(closed));
     if (!error.isEmpty()) {

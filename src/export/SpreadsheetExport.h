@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pardex {
 
 // One list to export: its number (1 … 10) and its lines.
@@ -37,13 +39,22 @@ double LineRowHeight(const ExportOptions& options);
 
 struct WorkbookResult {
     bool Ok = false;
+    bool Cancelled = false; // the progress callback stopped the export; nothing was written
     QString Error; // why nothing was written
     QStringList SheetNames;
 };
 
+// Told how many of the exported lines are written (done of total) every ExportProgressStep lines,
+// and once more with done == total before the file is put together; returning false cancels the
+// export.
+using ExportProgress = std::function<bool(qsizetype done, qsizetype total)>;
+inline constexpr qsizetype ExportProgressStep = 20;
+// The text of an export's progress: the line being written, or the file being put together.
+QString ExportProgressText(qsizetype done, qsizetype total);
+
 // Writes the lists (in the order given) into a new workbook at path. pictures may be null (no
 // embedded pictures). Nothing is written to the sheet of an empty list.
-WorkbookResult WriteExportWorkbook(
-    const QString& path, const QList<ExportedList>& lists, const ExportInput& input, ExportPictureSource* pictures);
+WorkbookResult WriteExportWorkbook(const QString& path, const QList<ExportedList>& lists, const ExportInput& input,
+    ExportPictureSource* pictures, const ExportProgress& progress = {});
 
 } // namespace pardex

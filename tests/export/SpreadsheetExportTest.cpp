@@ -352,5 +352,51 @@ TEST_F(SpreadsheetExportTest, FailedWriteLeavesTheTargetAsItWas)
     EXPECT_FALSE(WriteExportWorkbook(m_dir.filePath(QStringLiteral("folder.xlsx")), one, m_input, nullptr).Ok);
 }
 
+TEST_F(SpreadsheetExportTest, ProgressIsReportedAndCancelWritesNothing)
+{
+    // Two lists of 25 and 30 lines: 55 lines in all.
+    PartsList first, second;
+    const PartsList every = test::EveryRuleExportList();
+    for (int i = 0; i < 25; ++i)
+        first.Lines.append(every.Lines[i % every.Lines.size()]);
+    for (int i = 0; i < 30; ++i)
+        second.Lines.append(every.Lines[i % every.Lines.size()]);
+    const QList<ExportedList> lists = {{1, &first}, {2, &second}};
+
+    struct Case {
+        bool oneSheet;
+        qsizetype cancelAt; // the report that answers false; 0: none
+        QList<qsizetype> reports; // the done values reported, in order
+        bool written;
+    };
+    const Case cases[] = {
+        {false, 0, {20, 40, 55}, true}, {true, 0, {20, 40, 55}, true}, {false, 40, {20, 40}, false},
+        {true, 20, {20}, false}, {false, 55, {20, 40, 55}, false}, // cancelled while the file is put together
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        m_options.AllInOneTab = c.oneSheet;
+        m_options.AllInOneEnabled = c.oneSheet;
+        QList<qsizetype> reports;
+        const ExportProgress progress = [&](qsizetype done, qsizetype total) {
+            EXPECT_EQ(total, 55);
+            reports.append(done);
+            return done != c.cancelAt;
+        };
+        const WorkbookResult result = WriteExportWorkbook(Path(), lists, m_input, nullptr, progress);
+        EXPECT_EQ(reports, c.reports) << c.oneSheet << " " << c.cancelAt;
+        EXPECT_EQ(result.Ok, c.written);
+        EXPECT_EQ(result.Cancelled, !c.written);
+        EXPECT_EQ(QFile::exists(Path()), c.written) << "a cancelled export leaves no file";
+    }
+}
+
+TEST(ExportProgressText, LineOrFinishing)
+{
+    EXPECT_EQ(ExportProgressText(40, 1000), QStringLiteral("Exporting line 40 of 1000 ..."));
+    EXPECT_EQ(ExportProgressText(1000, 1000), QStringLiteral("Writing the workbook ..."));
+    EXPECT_EQ(ExportProgressText(0, 0), QStringLiteral("Writing the workbook ..."));
+}
+
 } // namespace
 } // namespace pardex

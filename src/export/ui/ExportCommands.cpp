@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProgressDialog>
 #include <QRect>
 #include <QUrl>
 #include <QWidget>
@@ -35,29 +36,59 @@ QString ExportListsToSpreadsheet(
     if (form.Run() != ExportFormResult::Ok)
         return QString();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The lists as they are now: the progress dialog lets events through while the file is written.
+    std::vector<PartsList> copies;
+    copies.reserve(ExportListCount);
     QList<ExportedList> exported;
+    qsizetype total = 0;
+    for (int n = 1; n <= ExportListCount; ++n) {
+        if (state.Options().Lists[size_t(n - 1)]) {
+            copies.push_back(lists.List(n));
+            total += copies.back().Lines.size();
+        }
+    }
+    size_t k = 0;
     for (int n = 1; n <= ExportListCount; ++n)
         if (state.Options().Lists[size_t(n - 1)])
-            exported.append({n, &lists.List(n)});
+            exported.append({n, &copies[k++]});
     ExportInput input = environment.Input;
     input.Options = &state.Options();
     const QString path = WorkbookExportPath();
+
+    QProgressDialog progress(
+        ExportProgressText(0, total), QStringLiteral("Cancel"), 0, int(std::max<qsizetype>(total, 1)), parent);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowTitle(labels.SpreadsheetExport);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ExportProgressDelayMs);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    const ExportProgress report = [&progress](qsizetype done, qsizetype all) {
+        progress.setLabelText(ExportProgressText(done, all));
+        progress.setValue(int(std::min(done, all)));
+        return !progress.wasCanceled();
+    };
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     WorkbookResult result;
     if (path.isEmpty())
-        result.Error = QStringLiteral("no private temporary folder");
+        result.Error = QStringLiteral("there is no private temporary folder to write it in");
     else
-        result = WriteExportWorkbook(path, exported, input, environment.Pictures);
+        result = WriteExportWorkbook(path, exported, input, environment.Pictures, report);
     QApplication::restoreOverrideCursor();
+    progress.close();
+    if (result.Cancelled)
+        return QString();
     if (!result.Ok) {
         if (error)
-            *error = result.Error;
+            *error = QStringLiteral("The workbook could not be written: %1").arg(result.Error);
         return QString();
     }
     const auto open = environment.OpenWorkbook ? environment.OpenWorkbook : [](const QString& file) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     };
-    open(path);
+    if (!open(path) && error)
+        *error = QStringLiteral("The workbook was written to \"%1\", but no program opened it.").arg(path);
     return path;
 }
 

@@ -35,10 +35,14 @@ struct ExportEnvironment {
 };
 
 // Ctrl+E: the dialog for the ten lists (tab captions, the current list ticked); on OK the ticked
-// lists as a workbook, opened at once. Returns the workbook's path, or empty when cancelled;
-// error tells why a confirmed export wrote nothing.
+// lists as a workbook, opened at once. An export that takes longer than ExportProgressDelayMs
+// shows its progress with a Cancel button. Returns the workbook's path, or empty when cancelled
+// or nothing was written; error tells why a confirmed export wrote nothing, or that the written
+// workbook could not be opened (the path is returned then).
 QString ExportListsToSpreadsheet(
     QWidget* parent, ExportFormState& state, const PartsLists& lists, ExportEnvironment& environment, QString* error);
+
+inline constexpr int ExportProgressDelayMs = 500;
 
 // The path a workbook export writes: "Pardex export <date-time>.xlsx" in the user's private
 // temporary folder.
