@@ -195,11 +195,8 @@ BasketPageCaptions BuildBasketPageCaptions(const LanguageState& l)
 QString ComposeBasketPage(const HandoverContext& x, const QString& heading, const QList<BasketRequestLine>& lines,
     bool roundUp, const SiteSettings& site)
 {
-    const BasketPageCaptions captions = BuildBasketPageCaptions(x.Language);
     const bool protectedAdditional = AdditionalProductsProtected(x.Customer);
-    BasketPage page;
-    page.PrepareHeader(heading, captions.BasketCaption, x.Links.SiteBase);
-    int n = 0;
+    QList<BasketLine> basketLines;
     for (const BasketRequestLine& line : lines) {
         const ProductRecord& r = *line.Row;
         if (r.IsGroupHeader || (protectedAdditional && r.OrderKind == QLatin1String("A")))
@@ -213,10 +210,21 @@ QString ComposeBasketPage(const HandoverContext& x, const QString& heading, cons
         b.Description = r.Description;
         b.TypeCode = r.TypeCode;
         b.Quantity = line.Quantity.isEmpty() ? r.PackingUnit : line.Quantity;
-        page.AddLine(++n, b, roundUp);
+        basketLines << b;
     }
-    const LinkContext& c = x.Links;
-    const bool china = x.Language.Position() == 61 && c.Basket == BasketTarget::OnlineShop;
+    return ComposeBasketPageOfLines(x.Language, x.Links, heading, basketLines, roundUp, site);
+}
+
+QString ComposeBasketPageOfLines(const LanguageState& language, const LinkContext& c, const QString& heading,
+    const QList<BasketLine>& lines, bool roundUp, const SiteSettings& site)
+{
+    const BasketPageCaptions captions = BuildBasketPageCaptions(language);
+    BasketPage page;
+    page.PrepareHeader(heading, captions.BasketCaption, c.SiteBase);
+    int n = 0;
+    for (const BasketLine& line : lines)
+        page.AddLine(++n, line, roundUp);
+    const bool china = language.Position() == 61 && c.Basket == BasketTarget::OnlineShop;
     const QString basketBase
         = c.Basket == BasketTarget::OnlineShop ? c.SiteBase + QLatin1String("ols") : c.SalesPlatformBase;
     const QString scheme = QUrl(c.SiteBase).scheme();

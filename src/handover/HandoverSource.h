@@ -82,5 +82,9 @@ struct BasketRequestLine {
 };
 QString ComposeBasketPage(const HandoverContext& context, const QString& heading, const QList<BasketRequestLine>& lines,
     bool roundUp, const SiteSettings& site);
+// The basket page of product lines as they are (a parts list): line n is the n-th of lines; with
+// roundUp every quantity is raised to its packaging unit.
+QString ComposeBasketPageOfLines(const LanguageState& language, const LinkContext& links, const QString& heading,
+    const QList<BasketLine>& lines, bool roundUp, const SiteSettings& site);
 
 } // namespace pardex

@@ -10,11 +10,12 @@
 
 namespace pardex {
 
-LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent)
+LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent, bool withHeader)
     : QMenu(parent)
     , m_handover(handover)
     , m_title(title)
     , m_url(url)
+    , m_withHeader(withHeader)
 {
     setObjectName(QStringLiteral("LinkMenu"));
     const bool web = IsWebLink(url);
@@ -66,7 +67,7 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
 
 void LinkMenu::Run(int action)
 {
-    const QString message = m_handover.ShareLink(ShareAction(action), m_title, m_url, true);
+    const QString message = m_handover.ShareLink(ShareAction(action), m_title, m_url, m_withHeader);
     if (!message.isEmpty())
         Q_EMIT Failed(message);
 }

@@ -13,8 +13,10 @@ class WindowHandover;
 class LinkMenu : public QMenu {
     Q_OBJECT
 public:
-    // title: the caption of the link (subject and text of the copy); url: the link.
-    LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent = nullptr);
+    // title: the caption of the link (subject and text of the copy); url: the link. withHeader: the
+    // copies start with the current product's header (a link of the product shown).
+    LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent = nullptr,
+        bool withHeader = true);
 
     const QString& Url() const { return m_url; }
 
@@ -32,6 +34,7 @@ private:
     WindowHandover& m_handover;
     QString m_title;
     QString m_url;
+    bool m_withHeader = true;
 };
 
 } // namespace pardex
