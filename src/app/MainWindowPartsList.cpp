@@ -2,7 +2,9 @@
 
 #include "app/MainFormState.h"
 #include "app/SiteSettings.h"
+#include "customerdata/CustomerData.h"
 #include "search/TextOps.h"
+#include "services/WebServices.h"
 
 #include <QLocale>
 
@@ -47,8 +49,11 @@ LinkContext MainWindowPartsList::Links() const
 {
     if (!m_state.m_language)
         return {};
-    return LinkContext::From(m_state.m_language->Values(), SiteSettings::Current(),
+    LinkContext links = LinkContext::From(m_state.m_language->Values(), SiteSettings::Current(),
         ProductRangeFromSetting(m_state.m_prefs.ProductRange), QDate::currentDate(), QLocale());
+    // The basket target of the settings ("UseOLS": the online shop, otherwise the sales platform).
+    links.Basket = m_state.m_prefs.UseOLS ? BasketTarget::OnlineShop : BasketTarget::SalesPlatform;
+    return links;
 }
 
 PartsListHeaderSources MainWindowPartsList::HeaderSources() const
@@ -100,6 +105,53 @@ QuickAddTexts MainWindowPartsList::QuickAddCaptions() const
     const CustomerSearchKeys* keys = m_state.StartupCompleted() ? m_state.Customer().SearchKeys() : nullptr;
     texts.CustomerDescription = keys ? keys->Description : QString();
     return texts;
+}
+
+std::unique_ptr<PartsListExportSources> MainWindowPartsList::ExportSources(std::shared_ptr<MediaCache> cache) const
+{
+    auto s = std::make_unique<PartsListExportSources>();
+    const LanguageState* language = m_state.m_language.get();
+    const CustomerData* customer = m_state.StartupCompleted() ? m_state.CustomerFiles() : nullptr;
+    s->Labels = CurrentExportLabels();
+    s->Links = Links();
+    s->Products = std::make_unique<ExportProducts>(&m_state.m_catalogue, m_state.m_list);
+    ExportInput& in = s->Input;
+    in.Labels = &s->Labels;
+    in.Links = &s->Links;
+    in.Products = s->Products.get();
+    in.AddInfo = AddInfoRulesOf(customer);
+    in.CustomerFolder = m_state.CustomerDataFolder();
+    if (m_state.m_online && language) {
+        ServiceContext services = ServiceContext::FromLanguage(
+            language->Values(), language->ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
+        services.Online = true;
+        services.Http.UserAgent = m_state.ClientIdentityValue().toUtf8();
+        in.DataSheets = [services](const QString& partNo) { return TopFeaturesFor(services, partNo); };
+    }
+    s->MediaContext.CustomerFolder = m_state.CustomerDataFolder();
+    s->MediaContext.ProgramFolder = m_state.ProgramFolder();
+    MediaFetchOptions& media = s->Media;
+    const Catalogue& catalogue = m_state.m_catalogue;
+    media.Archive = catalogue.LocalPicturesAvailable ? catalogue.PictureArchive.get() : nullptr;
+    media.Cache = std::move(cache);
+    media.SiteBase = s->Links.SiteBase;
+    media.Online = m_state.m_online;
+    media.CustomerFolders = CustomerPictureFolders(s->MediaContext);
+    return s;
+}
+
+ExportLabels MainWindowPartsList::CurrentExportLabels() const
+{
+    ExportLabels labels;
+    if (const LanguageState* language = m_state.m_language.get())
+        labels = ExportLabels::FromProgramStrings(language->Strings(), language->Position());
+    labels.SetAddInfoTitles(m_state.StartupCompleted() ? m_state.CustomerFiles() : nullptr);
+    return labels;
+}
+
+const LanguageState* MainWindowPartsList::Language() const
+{
+    return m_state.m_language.get();
 }
 
 void MainWindowPartsList::ClearProductSelection()

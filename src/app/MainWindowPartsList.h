@@ -3,6 +3,7 @@
 // reads, and its search, which follows a selected parts-list line.
 
 #include "app/PartsListAreaState.h"
+#include "app/PartsListHandOver.h"
 #include "partslist/QuickAddInput.h"
 #include "partslist/QuickAddRun.h"
 
@@ -31,6 +32,13 @@ public:
     // customer keys, the online flag and services, the colours and captions.
     QuickAddContext QuickAdd() const;
     QuickAddTexts QuickAddCaptions() const;
+    // What an export of parts lists reads, in the current language, with the pictures of the
+    // catalogue's archive, the picture cache (when one is given) and, while online, the site.
+    std::unique_ptr<PartsListExportSources> ExportSources(std::shared_ptr<MediaCache> cache) const;
+    // The export captions of the current language and the loaded additional information.
+    ExportLabels CurrentExportLabels() const;
+    // The language and site of the basket page; null before the language is known.
+    const LanguageState* Language() const;
 
 private:
     void ClearProductSelection() override;
