@@ -20,6 +20,7 @@ constexpr int LineDeleteSelected = 46;
 constexpr int LineCompare = 47;
 constexpr int LineOnlineBasket = 25;
 constexpr int LineQuickAdd = 103;
+constexpr int LineExcelExport = 50;
 constexpr int LineShowWindow = 133;
 constexpr int LineHideWindow = 134;
 constexpr int LinePU = 144;
@@ -109,6 +110,7 @@ PartsListWindowTexts PartsListWindowTexts::From(const LanguageState& language)
     t.SelectAll = Text(language, LineSelectAll, t.SelectAll);
     t.OnlineBasket = Text(language, LineOnlineBasket, t.OnlineBasket);
     t.QuickAdd = Text(language, LineQuickAdd, t.QuickAdd);
+    t.Export = Text(language, LineExcelExport, t.Export);
     t.Alignment = Text(language, LineAlignment, t.Alignment);
     // The menu order is integrated, left, right, top, bottom, undocked; the strings run top (187),
     // left, right, bottom, integrated, undocked (192).

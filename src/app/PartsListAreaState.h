@@ -90,6 +90,7 @@ struct PartsListWindowTexts {
     QString SelectAll = QStringLiteral("Select all"); // 181
     QString OnlineBasket = QStringLiteral("Add to Online Basket"); // 25
     QString QuickAdd = QStringLiteral("Quick add.."); // 103
+    QString Export = QStringLiteral("Excel Export"); // 50, "Export to Excel"
     QString Alignment = QStringLiteral("Parts List Alignment"); // 186
     // 187 Top, 188 Left, 189 Right, 190 Bottom, 191 Integrated, 192 Undocked
     std::array<QString, 6> Placements {QStringLiteral("Integrated"), QStringLiteral("Left"), QStringLiteral("Right"),

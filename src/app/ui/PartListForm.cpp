@@ -243,19 +243,41 @@ void PartListForm::BuildToolbar()
             m_quickAdd();
     });
     m_actQuickAdd->setVisible(false);
+    const auto hook = [this](std::function<void()> PartsListHandOverHooks::*command) {
+        return [this, command] {
+            if (m_handOver.*command)
+                (m_handOver.*command)();
+        };
+    };
+    m_actCopyAll = MakeAction(
+        QStringLiteral("CopyAllItems"), QKeySequence(Qt::CTRL | Qt::Key_C), hook(&PartsListHandOverHooks::CopyAll));
+    m_actExport = MakeAction(
+        QStringLiteral("ExportToExcel"), QKeySequence(Qt::CTRL | Qt::Key_E), hook(&PartsListHandOverHooks::Export));
+    m_actBasket = MakeAction(
+        QStringLiteral("Add2Basket"), QKeySequence(Qt::CTRL | Qt::Key_B), hook(&PartsListHandOverHooks::Basket));
+    for (QAction* action : {m_actCopyAll, m_actExport, m_actBasket})
+        action->setVisible(false);
+    m_actCopyAll->setText(QStringLiteral("Copy all items"));
 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBarPartsList"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setIconSize(QSize(16, 16));
     for (QAction* action : {m_actDeleteSelected, m_actDeleteAll, m_actConsolidate, m_actCompare, m_actTarget,
-             m_actQuickAdd, m_actSave, m_actLoad, m_actOrvex})
+             m_actQuickAdd, m_actCopyAll, m_actExport, m_actBasket, m_actSave, m_actLoad, m_actOrvex})
         bar->addAction(action);
     // Toolbar buttons carry the action's name, so that they can be found like the other controls.
     for (QAction* action : bar->actions()) {
         if (QWidget* button = bar->widgetForAction(action))
             button->setObjectName(QStringLiteral("Btn") + action->objectName());
     }
+    // The comparison button's menu hands the comparison link on (copy, mail, browsers).
+    m_compareMenu = new QMenu(this);
+    m_compareMenu->setObjectName(QStringLiteral("MenuCompareLink"));
+    connect(m_compareMenu, &QMenu::aboutToShow, this, [this] {
+        if (m_handOver.FillCompareMenu)
+            m_handOver.FillCompareMenu(m_compareMenu);
+    });
     static_cast<QVBoxLayout*>(layout())->addWidget(bar);
 }
 
@@ -348,6 +370,9 @@ void PartListForm::BuildContextMenu()
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(m_actCompare);
     m_contextMenu->addSeparator();
+    for (QAction* action : {m_actCopyAll, m_actExport, m_actBasket})
+        m_contextMenu->addAction(action);
+    m_contextMenu->addSeparator();
     m_placementMenu = m_contextMenu->addMenu(QString());
     m_placementMenu->setObjectName(QStringLiteral("MenuPlacement"));
     const char* names[] = {"PL_INTEGRATED", "PL_LEFT", "PL_RIGHT", "PL_TOP", "PL_BOTTOM", "PL_NONE"};
@@ -371,6 +396,18 @@ void PartListForm::SetQuickAdd(std::function<void()> run)
 {
     m_quickAdd = std::move(run);
     m_actQuickAdd->setVisible(bool(m_quickAdd));
+}
+
+void PartListForm::SetHandOver(PartsListHandOverHooks hooks)
+{
+    m_handOver = std::move(hooks);
+    m_actCopyAll->setVisible(bool(m_handOver.CopyAll));
+    m_actExport->setVisible(bool(m_handOver.Export));
+    m_actBasket->setVisible(bool(m_handOver.Basket));
+    if (auto* button = qobject_cast<QToolButton*>(findChild<QWidget*>(QStringLiteral("BtnCompareSelected")))) {
+        button->setMenu(m_handOver.FillCompareMenu ? m_compareMenu : nullptr);
+        button->setPopupMode(m_handOver.FillCompareMenu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    }
 }
 
 void PartListForm::SetListFontSize(int pointSize)
@@ -422,6 +459,8 @@ void PartListForm::Render()
     m_actSave->setText(t.Save);
     m_actLoad->setText(t.Load);
     m_actQuickAdd->setText(t.QuickAdd);
+    m_actExport->setText(t.Export);
+    m_actBasket->setText(t.OnlineBasket);
     m_copyToMenu->setTitle(t.CopyToList);
     m_multiplyMenu->setTitle(t.Multiply);
     m_placementMenu->setTitle(t.Alignment);
@@ -517,7 +556,8 @@ void PartListForm::RenderCommands()
         action->setEnabled(c.LineSelected || (action == m_actDeleteSelected && m_area.Editor().IsOpen()));
     m_copyToMenu->setEnabled(c.LineSelected);
     m_multiplyMenu->setEnabled(c.LineSelected);
-    for (QAction* action : {m_actConsolidate, m_actRoundUp, m_actAutoFit, m_actOrvex, m_actDeleteAll})
+    for (QAction* action :
+        {m_actConsolidate, m_actRoundUp, m_actAutoFit, m_actOrvex, m_actDeleteAll, m_actCopyAll, m_actBasket})
         action->setEnabled(c.HasLines || action == m_actDeleteAll);
     m_actCompare->setVisible(c.CompareVisible);
     m_actTarget->setVisible(c.TargetProductVisible);

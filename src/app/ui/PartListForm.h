@@ -26,6 +26,15 @@ namespace pardex {
 
 class PreferenceStore;
 
+// The hand-over commands the window offers once they are connected: "Copy all items" (Ctrl+C),
+// "Export to Excel" (Ctrl+E), "Add to Online Basket" (Ctrl+B) and the comparison button's menu.
+struct PartsListHandOverHooks {
+    std::function<void()> CopyAll;
+    std::function<void()> Export;
+    std::function<void()> Basket;
+    std::function<void(QMenu* menu)> FillCompareMenu;
+};
+
 // The rows of the current list for the view.
 class PartsListTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -58,6 +67,8 @@ public:
     void SetPlacementChecked(PartsListPlacement placement);
     // Whether the quick-add entry is offered, and what it runs.
     void SetQuickAdd(std::function<void()> run);
+    // The hand-over commands; an unset command stays hidden.
+    void SetHandOver(PartsListHandOverHooks hooks);
     // The main window's form style (stay on top) for the separate window.
     QTableView* View() const { return m_view; }
 
@@ -133,7 +144,12 @@ private:
     QAction* m_actLoad = nullptr;
     QAction* m_actOrvex = nullptr;
     QAction* m_actQuickAdd = nullptr;
+    QAction* m_actCopyAll = nullptr;
+    QAction* m_actExport = nullptr;
+    QAction* m_actBasket = nullptr;
+    QMenu* m_compareMenu = nullptr;
     std::function<void()> m_quickAdd;
+    PartsListHandOverHooks m_handOver;
 
     quint64 m_renderedRevision = ~quint64(0);
     int m_renderedList = 0;

@@ -2,6 +2,8 @@
 
 #include "app/MainFormState.h"
 #include "app/ui/PartListForm.h"
+#include "app/ui/PartsListHandOverCommands.h"
+#include "handover/ui/HandoverWiring.h"
 #include "partslist/ui/QuickAddForm.h"
 
 #include <QApplication>
@@ -52,6 +54,7 @@ PartsListArea::PartsListArea(QMainWindow& window, MainFormState& state, std::fun
         }
     });
     m_area.SetChangeListener([this] { Render(); });
+    m_handOver = new PartsListHandOverCommands(m_area, m_host, state.Store(), window);
     BuildMainButtons();
     m_windowObject = &m_window;
     m_window.installEventFilter(this);
@@ -158,6 +161,16 @@ void PartsListArea::Start()
     m_separatorTab = store.ReadPreference(QStringLiteral("FieldSeparatorTAB"), true);
     m_quickAddRB1 = store.ReadPreference(QStringLiteral("QuickAddRB1"), true);
     m_form->SetQuickAdd([this] { RunQuickAdd(); });
+    m_handOver->Start();
+    m_form->SetHandOver({[this] { m_handOver->CopyAll(m_form); }, [this] { m_handOver->ExportToSpreadsheet(m_form); },
+        [this] { m_handOver->AddToBasket(m_form); },
+        [this](QMenu* menu) { m_handOver->FillCompareMenu(menu, m_form); }});
+    // Quick add marks its run on the clipboard monitor's marks, which the main window's hand-over
+    // holds, unless the window connected a flag of its own.
+    if (!m_ownCopyFlag) {
+        if (auto* handover = m_window.findChild<HandoverWiring*>())
+            m_ownCopyFlag = QuickAddOwnCopyFlag(handover->Marks());
+    }
     // The multi-selection summary's add button adds the selected rows to the current list.
     if (auto* multi = m_window.findChild<QToolButton*>(QStringLiteral("BtnAdd2PartsListMulti")))
         connect(multi, &QToolButton::clicked, this, [this] { AddToList(m_area.Lists().CurrentNumber()); });
@@ -172,6 +185,7 @@ void PartsListArea::Close()
 {
     if (!m_started)
         return;
+    m_handOver->Close();
     m_area.Save(m_state.Store(), [this](const LargeListNotice& notice) {
         QMessageBox box(QMessageBox::Information, notice.Title, notice.Text, QMessageBox::Ok, &m_window);
         box.setTextFormat(Qt::PlainText);
@@ -196,6 +210,7 @@ void PartsListArea::LanguageChanged()
     if (!m_started)
         return;
     m_area.SetLanguage(m_host.Labels(), m_host.Texts(), PartsListColumnHeaders(m_host.HeaderSources()), true);
+    m_handOver->LanguageChanged();
 }
 
 void PartsListArea::ZoomChanged(int treeFontPointSize)
@@ -301,8 +316,6 @@ void PartsListArea::RunQuickAdd()
         in.CustomerPanelColour = keys->BackColour;
     in.ClipboardText = QGuiApplication::clipboard()->text();
     in.Context = m_host.QuickAdd();
-    // The clipboard monitor's own-copy flag: the main window connects its monitor here once the
-    // monitor is part of the window.
     in.Context.SetOwnCopyFlag = m_ownCopyFlag;
     in.LinesAdded = [this, n] { m_area.ListChanged(n); };
     const QuickAddOutcome outcome = pardex::RunQuickAdd(std::move(in));

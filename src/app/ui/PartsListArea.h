@@ -25,6 +25,7 @@ class QWidget;
 namespace pardex {
 
 class MainFormState;
+class PartsListHandOverCommands;
 
 class PartsListArea : public QObject {
     Q_OBJECT
@@ -56,6 +57,8 @@ public:
     bool Shown() const { return m_shown; }
     // The clipboard monitor's own-copy flag, set while quick add runs.
     void SetOwnCopyFlag(std::function<void(bool)> flag) { m_ownCopyFlag = std::move(flag); }
+    // The export, copy-all, basket and comparison-menu commands of the list window.
+    PartsListHandOverCommands& HandOver() { return *m_handOver; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +91,7 @@ private:
     bool m_separatorTab = true; // "FieldSeparatorTAB"
     bool m_quickAddRB1 = true; // "QuickAddRB1"
     std::function<void(bool)> m_ownCopyFlag;
+    PartsListHandOverCommands* m_handOver = nullptr; // child of the main window
 };
 
 } // namespace pardex
