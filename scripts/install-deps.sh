@@ -14,8 +14,9 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against real tools: QR reader, Info-ZIP archives, a TLS test certificate (openssl),
-  # virtual displays (xvfb-run needs xauth) and real key presses
-  zbar-tools zip unzip openssl xvfb xauth xdotool xclip
+  # virtual displays (xvfb-run needs xauth), real key presses and a small window manager (closing
+  # windows by hand under Xvfb)
+  zbar-tools zip unzip openssl xvfb xauth xdotool xclip openbox
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then

@@ -264,6 +264,9 @@ void ExportForm::Render()
         m_lists[size_t(n)]->setChecked(o.Lists[size_t(n)]);
         m_lists[size_t(n)]->setVisible(l.ListBoxesVisible);
     }
+    // The group itself goes with its boxes: the copy dialog shows no empty frame.
+    if (QWidget* group = findChild<QWidget*>(QStringLiteral("GroupLists")))
+        group->setVisible(l.ListBoxesVisible);
     m_selectAll->setVisible(l.ListBoxesVisible);
     m_selectAll->setChecked(o.SelectAll);
     m_allInOne->setVisible(l.ListBoxesVisible);

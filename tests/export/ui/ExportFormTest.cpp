@@ -188,8 +188,16 @@ TEST_F(ExportCommandsTest, CopyPutsBothTextsOnTheClipboardAndHandsOffWithTheTabC
         EXPECT_TRUE(table.HtmlText.contains(QStringLiteral("163489")));
         return QString();
     };
-    AnswerWith("BtnOutlook");
+    bool listGroupShown = true;
+    QTimer::singleShot(0, [&listGroupShown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        // The copy dialog works on the current list: no list boxes, and no empty frame for them.
+        listGroupShown = dialog->findChild<QWidget*>(QStringLiteral("GroupLists"))->isVisible();
+        dialog->findChild<QPushButton*>(QStringLiteral("BtnOutlook"))->click();
+    });
     EXPECT_EQ(CopyListAsHtml(nullptr, m_state, m_lists, m_environment), ExportFormResult::Outlook);
+    EXPECT_FALSE(listGroupShown);
     EXPECT_EQ(handedOff, ExportFormResult::Outlook);
     EXPECT_EQ(subject, QStringLiteral("Parts list 1[2]"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
