@@ -224,6 +224,8 @@ void CustomerData::ReadColumn(const SectionedFile& file, int column, CustomerFil
     target.Editable = file.ReadBool(SettingsSection, u"AllowEdit", false);
     target.AlignLeft = file.ReadBool(SettingsSection, u"ColumnAlignmentLeft", false);
     target.ShowFilter = file.ReadBool(SettingsSection, u"ShowFilter", false);
+    target.InMailSubject = column <= MailSubjectColumns && target.OnClipboard
+        && file.ReadBool(SettingsSection, u"ShowInMailSubject", false);
     if (column == 4) {
         target.ShowAlternatives = file.ReadBool(SettingsSection, u"ShowAlternatives", false);
         target.AlternativesUsable = target.ShowAlternatives
@@ -235,6 +237,8 @@ void CustomerData::ReadColumn(const SectionedFile& file, int column, CustomerFil
         {QStringLiteral("AllowEdit"), BoolText(target.Editable)},
         {QStringLiteral("ColumnAlignmentLeft"), BoolText(target.AlignLeft)},
         {QStringLiteral("ShowFilter"), BoolText(target.ShowFilter)}};
+    if (column <= MailSubjectColumns)
+        report.Settings.append({QStringLiteral("ShowInMailSubject"), BoolText(target.InMailSubject)});
     if (column == 4)
         report.Settings.append({QStringLiteral("ShowAlternatives"), BoolText(target.ShowAlternatives)});
     if (report.Expiry.Status == ExpiryCheck::State::BadDate)

@@ -50,6 +50,9 @@ struct AddInfoEntry {
     QString Link; // message file only
 };
 
+// Only the labels of additional-information columns 1 … 4 can go into mail subjects.
+inline constexpr int MailSubjectColumns = 4;
+
 // An additional-information column (file i) or the message file, with its sorted index.
 struct AddInfoColumn {
     bool Active = false;
@@ -62,6 +65,10 @@ struct AddInfoColumn {
     bool AlignLeft = false; // "ColumnAlignmentLeft"
     bool ShowFilter = false; // "ShowFilter" present and true
     bool ShowAlternatives = false; // file 4 only
+    // "ShowInMailSubject", files 1 … 4 only: the column's label goes into the subject of a mail
+    // with the product's header (while the TRS_Copy setting is on). Never for a column whose values
+    // are kept off the clipboard.
+    bool InMailSubject = false;
     bool AlternativesUsable = false; // file 4 only
     QList<AddInfoEntry> Entries; // file order
     QList<QPair<QString, qsizetype>> Index; // (key, entry position), sorted by key ignoring case

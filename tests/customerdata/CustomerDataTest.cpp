@@ -101,6 +101,38 @@ TEST_F(CustomerDataTest, AdditionalInformationFilesByNumber)
     EXPECT_EQ(FindProductByPartNo(list, u"10000")->AddInfo[1], "4 pcs");
 }
 
+TEST_F(CustomerDataTest, ColumnsMarkedForMailSubjects)
+{
+    // Each file: its settings, and whether its label may go into a mail subject.
+    const struct {
+        const char* name;
+        const char* settings;
+        bool inSubject;
+    } cases[] = {
+        {"AdditionalInformation1.txt", "ShowInMailSubject=1\n", true},
+        {"AdditionalInformation2.txt", "", false}, // not marked
+        {"AdditionalInformation3.txt", "ShowInMailSubject=0\n", false},
+        // Values kept off the clipboard never go into a subject.
+        {"AdditionalInformation4.txt", "ShowInMailSubject=1\nNotShowOnClipboard=1\n", false},
+        {"AdditionalInformation5.txt", "ShowInMailSubject=1\n", false}, // only columns 1 … 4
+        {"AdditionalInformation6.txt", "ShowInMailSubject=yes\n", false}, // not a boolean: the default
+    };
+    for (const auto& c : cases)
+        Write(QString::fromLatin1(c.name),
+            QStringLiteral("[Settings]\nAdditionalInformationDescription=T\n%1[Additional_Information]\n163489=v\n")
+                .arg(QString::fromLatin1(c.settings)));
+    CustomerData data = Loaded();
+    for (int i = 1; i <= 6; ++i) {
+        const auto& c = cases[i - 1];
+        ASSERT_TRUE(data.AddInfoActive(i)) << c.name;
+        EXPECT_EQ(data.Column(i).InMailSubject, c.inSubject) << c.name;
+    }
+    // The check report shows the mark of the first four columns.
+    const CustomerFileReport* report = FindReport(data, "additional information 1");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->Settings.contains({QStringLiteral("ShowInMailSubject"), QStringLiteral("1")}));
+}
+
 TEST_F(CustomerDataTest, EncipheredValuesReadBackPlain)
 {
     Write("AdditionalInformation1.txt",
