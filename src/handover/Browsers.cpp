@@ -83,6 +83,17 @@ QString FindProgram(const QString& name, const QStringList& folders)
     return {};
 }
 
+QString FindWordProcessor(const BrowserSearchPlaces& places)
+{
+    bool writer = false;
+    for (const QString& folder : places.ApplicationFolders)
+        writer = writer || QFileInfo(QDir(folder).filePath(QStringLiteral("libreoffice-writer.desktop"))).isFile();
+    if (!writer)
+        return {};
+    const QString program = FindProgram(QStringLiteral("libreoffice"), places.PathFolders);
+    return program.isEmpty() ? FindProgram(QStringLiteral("soffice"), places.PathFolders) : program;
+}
+
 QList<InstalledBrowser> FindBrowsers(const BrowserSearchPlaces& places)
 {
     QList<InstalledBrowser> found;

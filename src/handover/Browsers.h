@@ -29,6 +29,10 @@ struct BrowserSearchPlaces {
 // The installed browsers, one per program, in the order Firefox, Chromium/Chrome, Edge.
 QList<InstalledBrowser> FindBrowsers(const BrowserSearchPlaces& places);
 
+// LibreOffice Writer: the "libreoffice" (or "soffice") program on the PATH, when the application
+// list has Writer's entry ("libreoffice-writer.desktop"); empty otherwise.
+QString FindWordProcessor(const BrowserSearchPlaces& places);
+
 // The first executable file named name in folders, or empty.
 QString FindProgram(const QString& name, const QStringList& folders);
 

@@ -80,19 +80,24 @@ QString OpenInBrowser(DesktopLauncher& launcher, const InstalledBrowser* browser
 }
 
 QString SendToMailOrWord(DesktopLauncher& launcher, HandoffTarget target, const QString& folder, const QString& subject,
-    const SummaryBuffers& summary, const QString& thunderbird)
+    const SummaryBuffers& summary, const QString& thunderbird, const QString& writer, const QDateTime& now)
 {
     const QDir dir(folder);
     QString error;
     if (target == HandoffTarget::WordProcessor) {
         const QByteArray odt = OdfTextDocument(summary.Html);
-        const QString path = dir.filePath(QStringLiteral("Pardex.odt"));
+        const QString path
+            = dir.filePath(QStringLiteral("Pardex-%1.odt").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
         if (odt.isEmpty() || !WriteFileAtomically(path, odt, &error))
             return CouldNotStartMessage(QStringLiteral("the word processor"),
                 error.isEmpty() ? QStringLiteral("The document could not be written.") : error);
+        const MailLaunch launch = PlanDocumentLaunch(writer, path);
+        if (!launch.Program.isEmpty() && launcher.StartProgram(launch.Program, launch.Arguments, &error))
+            return {};
+        // Writer would not start: the desktop's handler may still take the document.
         if (!launcher.OpenFile(path))
             return CouldNotStartMessage(QStringLiteral("the word processor"),
-                QStringLiteral("No program opens OpenDocument text files (.odt)."));
+                error.isEmpty() ? QStringLiteral("No program opens OpenDocument text files (.odt).") : error);
         return {};
     }
     const QString eml = dir.filePath(QStringLiteral("Pardex.eml"));

@@ -8,6 +8,7 @@
 #include "handover/CopyCommands.h"
 #include "handover/ProductSummary.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +51,11 @@ QString OpenInBrowser(DesktopLauncher& launcher, const InstalledBrowser* browser
 enum class HandoffTarget { Mail, WordProcessor };
 
 // SendToMailOrWord: writes the draft (or the document) into folder and opens it. thunderbird is the
-// Thunderbird program or empty. Empty on success, else the one "Could not start …" message.
+// Thunderbird program or empty; writer the LibreOffice program (FindWordProcessor) or empty. Each
+// document gets a file name of its own ("Pardex-<time>.odt"), so that a document still open is
+// never written over. Empty on success, else the one "Could not start …" message.
 QString SendToMailOrWord(DesktopLauncher& launcher, HandoffTarget target, const QString& folder, const QString& subject,
-    const SummaryBuffers& summary, const QString& thunderbird);
+    const SummaryBuffers& summary, const QString& thunderbird, const QString& writer = {},
+    const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace pardex

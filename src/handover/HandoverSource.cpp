@@ -185,6 +185,62 @@ MultiProductCaptions BuildMultiProductCaptions(const HandoverContext& x)
     return c;
 }
 
+MailSubjectInput ProductMailSubject(const CustomerDataSource& customer, const QString& subject,
+    const QString& description, const QString& typeCode, const QString& partNo, bool trsCopy)
+{
+    MailSubjectInput in;
+    in.Subject = subject;
+    in.WithHeader = true;
+    in.Description = description;
+    in.TypeCode = typeCode;
+    in.PartNo = partNo;
+    in.TrsCopy = trsCopy;
+    if (const auto* files = dynamic_cast<const CustomerData*>(&customer))
+        for (int i = 1; i <= MailSubjectColumns; ++i) {
+            const AddInfoColumn& c = files->Column(i);
+            if (!c.Active || !c.InMailSubject)
+                continue;
+            in.AddInfoInSubject[size_t(i - 1)] = true;
+            in.AddInfoLabels[size_t(i - 1)] = c.Title + u' ' + customer.AddInfoValue(partNo, i);
+        }
+    return in;
+}
+
+SummaryBuffers ComposeTableLine(const HandoverContext& x, const QList<const ProductRecord*>& rows,
+    ExportFormMulit options, const std::function<TopFeatures(const QString&)>& features)
+{
+    QList<MultiProductRow> table;
+    for (const ProductRecord* r : rows)
+        if (r && !r->IsExpansionRow())
+            table << BuildMultiProductRow(x, *r);
+    options.PrepareForRows(table.size());
+    if (features && options.CB_QuickData && options.PicturesEnabled)
+        for (qsizetype i = 0; i < table.size() && i < QuickDataRowLimit; ++i)
+            table[i].Features = features(table[i].PartNo);
+    return ComposeMultiProductTable(
+        table, BuildMultiProductCaptions(x), options, AdditionalProductsProtected(x.Customer));
+}
+
+QStringList ComparePartNumbers(const QList<const ProductRecord*>& rows)
+{
+    QStringList partNos;
+    for (const ProductRecord* r : rows) {
+        if (r && !r->IsGroupHeader && !r->TypeCode.isEmpty() && ReadsAsInt32(r->PartNo))
+            partNos << r->PartNo;
+    }
+    return partNos;
+}
+
+CompareLinks CompareLinksOf(const LinkContext& context, const QStringList& partNos, const QString& caption)
+{
+    if (partNos.isEmpty())
+        return {};
+    LinkContext legacy = context;
+    legacy.NewSite = false;
+    return {CompareLink(context, partNos, context.LocaleCode), CompareLink(legacy, partNos, context.LocaleCode),
+        caption + u' ' + partNos.join(u',')};
+}
+
 BasketPageCaptions BuildBasketPageCaptions(const LanguageState& l)
 {
     return {l.ProgramString(HandoverLine::Basket), l.ProgramString(HandoverLine::Quantity),

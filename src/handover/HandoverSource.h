@@ -7,8 +7,11 @@
 #include "catalogue/ProductList.h"
 #include "detail/LinkBuilder.h"
 #include "handover/BasketPage.h"
+#include "handover/MailDraft.h"
 #include "handover/MultiProductTable.h"
 #include "handover/ProductSummary.h"
+
+#include <functional>
 
 namespace pardex {
 
@@ -30,6 +33,7 @@ inline constexpr int Symbol = 23;
 inline constexpr int SpareParts = 24;
 inline constexpr int Basket = 25;
 inline constexpr int Copy = 28;
+inline constexpr int CompareProducts = 47;
 inline constexpr int Manual = 29;
 inline constexpr int Designation = 43;
 inline constexpr int Type = 44;
@@ -71,6 +75,30 @@ MultiProductCaptions BuildMultiProductCaptions(const HandoverContext& context);
 BasketPageCaptions BuildBasketPageCaptions(const LanguageState& language);
 // The additional-products file was enciphered for a restricted audience.
 bool AdditionalProductsProtected(const CustomerDataSource& customer);
+
+// The subject of a mail with the product's header: subject, description, type code and part number,
+// and, with the TRS_Copy setting (trsCopy), the labels (title, one blank, value) of the
+// additional-information columns 1 … 4 that the customer file marks for mail subjects.
+MailSubjectInput ProductMailSubject(const CustomerDataSource& customer, const QString& subject,
+    const QString& description, const QString& typeCode, const QString& partNo, bool trsCopy);
+
+// "CompleteInfoTable" and "Outlook [Table Line]": the multi-product table of rows, also of a single
+// one, with the stored options and without the dialog. Group headings and accessory rows are left
+// out, and protected additional products as in every table. features: the data-sheet values of a
+// part number (asked for the first 100 rows when the options want them); null: none.
+SummaryBuffers ComposeTableLine(const HandoverContext& context, const QList<const ProductRecord*>& rows,
+    ExportFormMulit options, const std::function<TopFeatures(const QString&)>& features = {});
+
+// The product comparison of selected rows: the part numbers that are whole numbers, of rows with a
+// type code, in the order given.
+QStringList ComparePartNumbers(const QList<const ProductRecord*>& rows);
+struct CompareLinks {
+    QString Link; // CompareLink in the site's current form
+    QString QrLink; // CompareLink in its legacy form: what the QR code of the comparison encodes
+    QString Title; // caption + " " + the part numbers
+};
+// Empty links when partNos is empty.
+CompareLinks CompareLinksOf(const LinkContext& context, const QStringList& partNos, const QString& caption);
 
 // The basket page of several rows (BtnAdd2BasketClick with a multi-selection): grouping rows and,
 // when protected, additional products are left out; each row with its packaging unit as quantity,

@@ -153,6 +153,17 @@ MailLaunch PlanMailLaunch(
     return launch;
 }
 
+MailLaunch PlanDocumentLaunch(const QString& writer, const QString& documentFile)
+{
+    MailLaunch launch;
+    launch.File = documentFile;
+    if (!writer.isEmpty()) {
+        launch.Program = writer;
+        launch.Arguments = {QStringLiteral("--writer"), QStringLiteral("-n"), documentFile};
+    }
+    return launch;
+}
+
 QString CouldNotStartMessage(const QString& what, const QString& reason)
 {
     return QLatin1String("Could not start ") + what + QLatin1String("\r\n") + reason;

@@ -55,6 +55,12 @@ struct MailLaunch {
 MailLaunch PlanMailLaunch(
     const QString& thunderbird, const QString& subject, const QString& emlFile, const QString& htmlFile);
 
+// How the word-processor document is opened. writer: LibreOffice (FindWordProcessor), or empty.
+// Writer gets "--writer", "-n" and the file: a new, untitled document made from the file, in the
+// running instance when there is one, so that edits never go into the temporary file. Without
+// Writer the desktop's handler opens the file itself.
+MailLaunch PlanDocumentLaunch(const QString& writer, const QString& documentFile);
+
 // The one message of a hand-off that could not start: "Could not start " + what + CRLF + reason.
 QString CouldNotStartMessage(const QString& what, const QString& reason);
 

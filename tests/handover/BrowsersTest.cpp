@@ -52,5 +52,33 @@ TEST(BrowsersTest, NothingInstalledFindsNothing)
     EXPECT_TRUE(FindProgram(QStringLiteral("../bin/sh"), {QStringLiteral("/usr")}).isEmpty());
 }
 
+TEST(BrowsersTest, WordProcessorIsLibreOfficeWithItsWriterEntry)
+{
+    // Which programs are on the PATH, whether Writer's desktop entry exists, and what is found.
+    const struct {
+        QStringList programs;
+        bool writerEntry;
+        const char* found; // program name, or empty
+    } cases[] = {
+        {{"libreoffice", "soffice"}, true, "libreoffice"},
+        {{"soffice"}, true, "soffice"},
+        {{"libreoffice"}, false, ""}, // LibreOffice without Writer (only the spreadsheet, say)
+        {{}, true, ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString bin = dir.filePath("bin");
+        const QString apps = dir.filePath("share/applications");
+        QDir().mkpath(bin);
+        QDir().mkpath(apps);
+        for (const QString& program : c.programs)
+            MakeFile(bin + "/" + program, "#!/bin/sh\n", true);
+        if (c.writerEntry)
+            MakeFile(apps + "/libreoffice-writer.desktop", "[Desktop Entry]\nExec=libreoffice --writer %U\n", false);
+        const QString expected = *c.found ? QDir(bin).filePath(QLatin1String(c.found)) : QString();
+        EXPECT_EQ(FindWordProcessor({{bin}, {apps}}), expected) << c.programs.join(u',').toStdString();
+    }
+}
+
 } // namespace
 } // namespace pardex

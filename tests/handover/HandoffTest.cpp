@@ -1,5 +1,6 @@
 #include "handover/Handoff.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -74,16 +75,50 @@ TEST(HandoffTest, ThunderbirdGetsTheComposeWindowAndFallsBackToTheDraft)
         QStringLiteral("Could not start the mail program\r\nexecvp: No such file or directory"));
 }
 
-TEST(HandoffTest, WordProcessorGetsAnOdfDocument)
+TEST(HandoffTest, WordProcessorGetsANewDocumentMadeFromAnOdfFile)
 {
     QTemporaryDir dir;
-    FakeLauncher launcher;
-    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}), QString());
-    EXPECT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.odt")});
-    launcher.openWorks = false;
-    EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}),
+    const QDateTime now(QDate(2026, 12, 13), QTime(12, 5, 9, 42));
+    const QString path = dir.filePath("Pardex-20261213-120509-042.odt");
+    const QString writer = QStringLiteral("/usr/bin/libreoffice");
+    const auto send = [&](FakeLauncher& launcher, const QString& program, const QDateTime& time) {
+        return SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}, program, time);
+    };
+
+    // With Writer: a new, untitled document from the file, in the running instance.
+    FakeLauncher withWriter;
+    EXPECT_EQ(send(withWriter, writer, now), QString());
+    EXPECT_EQ(withWriter.started, (QList<QStringList> {{writer, "--writer", "-n", path}}));
+    EXPECT_TRUE(withWriter.opened.isEmpty());
+    QFile odt(path);
+    ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
+    const QByteArray bytes = odt.readAll();
+    EXPECT_TRUE(bytes.startsWith("PK")); // an ODF package
+    EXPECT_TRUE(bytes.contains("application/vnd.oasis.opendocument.text"));
+
+    // The next document does not write over the first one.
+    EXPECT_EQ(send(withWriter, writer, now.addSecs(1)), QString());
+    EXPECT_TRUE(QFile::exists(dir.filePath("Pardex-20261213-120510-042.odt")));
+    EXPECT_TRUE(QFile::exists(path));
+
+    // Writer that does not start, or none: the desktop's handler opens the file.
+    FakeLauncher failing;
+    failing.startWorks = false;
+    EXPECT_EQ(send(failing, writer, now), QString());
+    EXPECT_EQ(failing.opened, QStringList {path});
+    FakeLauncher none;
+    EXPECT_EQ(send(none, QString(), now), QString());
+    EXPECT_TRUE(none.started.isEmpty());
+    EXPECT_EQ(none.opened, QStringList {path});
+
+    // Nothing takes it: one message naming what was missing.
+    none.openWorks = false;
+    EXPECT_EQ(send(none, QString(), now),
         QStringLiteral("Could not start the word processor\r\nNo program opens OpenDocument text files (.odt)."));
-    EXPECT_TRUE(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.filePath("missing"), {}, Summary(), {})
+    failing.openWorks = false;
+    EXPECT_EQ(send(failing, writer, now),
+        QStringLiteral("Could not start the word processor\r\nexecvp: No such file or directory"));
+    EXPECT_TRUE(SendToMailOrWord(none, HandoffTarget::Mail, dir.filePath("missing"), {}, Summary(), {})
                     .startsWith(QLatin1String("Could not start the mail program\r\n")));
 }
 
