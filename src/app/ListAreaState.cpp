@@ -121,11 +121,12 @@ void ListAreaState::ShowSelectionSummary()
         const LanguageState& l = m_host.LanguageOfList();
         m_summary = BuildSelectionSummary(m_list, addInfoCopied, l.ProgramString(LineProductsSelected));
         // Of the commands on a selection (online basket, drawing program, parts list, compare, CAD
-        // compare) the program carries the basket page (src/handover) and the parts lists; the
-        // others stay disabled.
+        // compare) the program carries the basket page and the product comparison (src/handover)
+        // and the parts lists; the others stay disabled.
         m_summary.Available = MultiSelectButtons {};
         m_summary.Available.BtnAdd2BasketMulti = true;
         m_summary.Available.BtnAdd2PartsListMulti = true;
+        m_summary.Available.BtnCompareMulti = true;
         m_summary.ButtonCaptions = {l.ProgramString(LineAddToBasket), l.ProgramString(LineInsertInSchemex),
             l.ProgramString(LineAddToPartsList), l.ProgramString(LineCompareProducts),
             l.ProgramString(LineCad) + u' ' + l.ProgramString(LineCompare)};

@@ -126,9 +126,16 @@ struct CopyAllOptions {
                        "linenumbers, colourcodes, star (default: type, partno, description, symbol, drawing, pu)."),
         QStringLiteral("LIST")};
     QCommandLineOption Bordered {QStringLiteral("bordered"),
-        QStringLiteral("The bordered layout for mail programs that need it (setting TRS_Copy).")};
+        QStringLiteral("The bordered layout for mail programs that need it (setting TRS_Copy); a mail subject\n"
+                       "then also carries the customer labels marked for it.")};
+    QCommandLineOption TableLine {QStringLiteral("table-line"),
+        QStringLiteral("The table also for one product, as \"CompleteInfoTable\" and \"Outlook [Table Line]\" copy\n"
+                       "it (with the options as given, no dialog).")};
 
-    void AddTo(QCommandLineParser& parser) const { parser.addOptions({Id1, Id2, Length, Options, Bordered}); }
+    void AddTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({Id1, Id2, Length, Options, Bordered, TableLine});
+    }
 };
 
 std::optional<SummaryBuffers> ComposeCopyAll(HandoverSetup& s, const CopyAllOptions& o, const QStringList& partNos)
@@ -148,7 +155,7 @@ std::optional<SummaryBuffers> ComposeCopyAll(HandoverSetup& s, const CopyAllOpti
             return std::nullopt;
         rows << row;
     }
-    if (rows.size() == 1) {
+    if (rows.size() == 1 && !s.Parser.isSet(o.TableLine)) {
         options.PrepareForRows(1);
         static const QRegularExpression lengthPattern(QStringLiteral("^[0-9]{0,4}([.,][0-9]+)?$"));
         if (!lengthPattern.match(s.Parser.value(o.Length)).hasMatch()) {
@@ -167,19 +174,14 @@ std::optional<SummaryBuffers> ComposeCopyAll(HandoverSetup& s, const CopyAllOpti
         return ComposeSummary(product, options, s.Parser.isSet(o.Bordered));
     }
     if (s.Parser.isSet(o.Id1) || s.Parser.isSet(o.Id2) || s.Parser.isSet(o.Length)) {
-        ErrLine(QStringLiteral("pardex-cli %1: --id1, --id2 and --x are for one product").arg(s.Command));
+        ErrLine(
+            QStringLiteral("pardex-cli %1: --id1, --id2 and --x are for the summary of one product").arg(s.Command));
         return std::nullopt;
     }
-    options.PrepareForRows(rows.size());
-    QList<MultiProductRow> table;
-    for (const ProductRecord* row : rows) {
-        MultiProductRow r = BuildMultiProductRow(*s.Handover, *row);
-        if (options.CB_QuickData && s.Online() && table.size() < QuickDataRowLimit)
-            r.Features = TopFeaturesFor(s.Context, r.PartNo);
-        table << r;
-    }
-    return ComposeMultiProductTable(
-        table, BuildMultiProductCaptions(*s.Handover), options, AdditionalProductsProtected(*s.Loaded->CustomerData));
+    std::function<TopFeatures(const QString&)> features;
+    if (s.Online())
+        features = [&s](const QString& partNo) { return TopFeaturesFor(s.Context, partNo); };
+    return ComposeTableLine(*s.Handover, rows, options, features);
 }
 
 QStringList PartNumbers(const HandoverSetup& s)
@@ -317,10 +319,8 @@ int RunMail(const QStringList& args)
     in.Subject = s.Parser.value(subject);
     if (partNos.size() == 1) {
         const ProductRecord* row = s.Find(partNos.first());
-        in.WithHeader = true;
-        in.Description = row->Description;
-        in.TypeCode = row->TypeCode;
-        in.PartNo = row->PartNo;
+        in = ProductMailSubject(*s.Loaded->CustomerData, in.Subject, row->Description, row->TypeCode, row->PartNo,
+            s.Parser.isSet(copyAll.Bordered));
     }
     const QByteArray draft = ComposeMailDraft(
         MailSubject(in), out->Text, out->Html, QDateTime::currentDateTime(), MakeMailBoundary(out->Text, out->Html));

@@ -2,7 +2,6 @@
 
 #include "app/MainFormState.h"
 #include "app/SiteSettings.h"
-#include "handover/HandoverSource.h"
 #include "handover/MailDraft.h"
 #include "handover/MultiProductTable.h"
 
@@ -40,6 +39,7 @@ HandoverDesktop HandoverDesktop::Find(
     d.Launcher = launcher;
     d.TempFolder = tempFolder;
     d.Thunderbird = FindProgram(QStringLiteral("thunderbird"), places.PathFolders);
+    d.WordProcessor = FindWordProcessor(places);
     d.Browsers = FindBrowsers(places);
     return d;
 }
@@ -138,14 +138,7 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
     const HandoverContext context = ContextOf(m_state);
     QString subject;
     if (selected.size() > 1) {
-        QList<MultiProductRow> rows;
-        for (const RowId row : selected) {
-            const ProductRecord& r = m_state.List().Record(row);
-            if (!r.IsExpansionRow())
-                rows << BuildMultiProductRow(context, r);
-        }
-        m_last = ComposeMultiProductTable(
-            rows, BuildMultiProductCaptions(context), options, AdditionalProductsProtected(m_state.Customer()));
+        m_last = ComposeTableLine(context, SelectedOrFocusedRows(), options);
     } else {
         SummaryProduct p = CurrentProduct();
         if (p.Kind == QLatin1String("A") || p.Kind == QLatin1String("O"))
@@ -156,19 +149,58 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
                     m_state.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current()),
                 p.PartNo);
         m_last = ComposeSummary(p, options, bordered);
-        MailSubjectInput in;
-        in.WithHeader = true;
-        in.Description = p.Description;
-        in.TypeCode = p.TypeCode;
-        in.PartNo = p.PartNo;
-        subject = MailSubject(in);
+        subject = MailSubject(
+            ProductMailSubject(m_state.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, bordered));
     }
     PutHtmlOnClipboard(*m_desktop.Clipboard, *m_desktop.Marks, m_last.Text, m_last.Html);
     if (result == CopyAllResult::Copy || !m_desktop.Launcher)
         return {};
     return SendToMailOrWord(*m_desktop.Launcher,
         result == CopyAllResult::Mail ? HandoffTarget::Mail : HandoffTarget::WordProcessor, m_desktop.TempFolder,
-        subject, m_last, m_desktop.Thunderbird);
+        subject, m_last, m_desktop.Thunderbird, m_desktop.WordProcessor);
+}
+
+QList<const ProductRecord*> WindowHandover::SelectedOrFocusedRows() const
+{
+    QList<const ProductRecord*> rows;
+    for (const RowId row : m_state.List().SelectedRows())
+        rows << &m_state.List().Record(row);
+    if (rows.isEmpty() && m_state.List().FocusedRow() != NoRow)
+        rows << &m_state.List().Record(m_state.List().FocusedRow());
+    return rows;
+}
+
+QString WindowHandover::TableLine(const ExportFormMulit& options, bool trsCopy, bool toMail)
+{
+    if (!HasProduct() || !m_desktop.Clipboard)
+        return {};
+    const QList<const ProductRecord*> rows = SelectedOrFocusedRows();
+    const HandoverContext context = ContextOf(m_state);
+    const ServiceContext services = ServiceContext::FromLanguage(m_state.Language().Values(),
+        m_state.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
+    // Data-sheet values are asked for one product only: a request per row would hold the window
+    // up, as "Copy all" of several rows does not ask for them either.
+    std::function<TopFeatures(const QString&)> features;
+    if (rows.size() == 1)
+        features = [&services](const QString& partNo) { return TopFeaturesFor(services, partNo); };
+    m_last = ComposeTableLine(context, rows, options, features);
+    PutHtmlOnClipboard(*m_desktop.Clipboard, *m_desktop.Marks, m_last.Text, m_last.Html);
+    if (!toMail || !m_desktop.Launcher)
+        return {};
+    QString subject = m_state.Summary().LabelMultiSelect;
+    if (rows.size() == 1) {
+        const SummaryProduct p = CurrentProduct();
+        subject = MailSubject(
+            ProductMailSubject(m_state.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, trsCopy));
+    }
+    return SendToMailOrWord(
+        *m_desktop.Launcher, HandoffTarget::Mail, m_desktop.TempFolder, subject, m_last, m_desktop.Thunderbird);
+}
+
+CompareLinks WindowHandover::Compare() const
+{
+    return CompareLinksOf(ContextOf(m_state).Links, ComparePartNumbers(SelectedOrFocusedRows()),
+        m_state.Language().ProgramString(HandoverLine::CompareProducts));
 }
 
 QString WindowHandover::Add2BasketSelection(const QString& heading)
@@ -188,7 +220,8 @@ QString WindowHandover::Add2BasketSelection(const QString& heading)
     return {};
 }
 
-QString WindowHandover::ShareLink(ShareAction action, const QString& title, const QString& url, bool withHeader)
+QString WindowHandover::ShareLink(
+    ShareAction action, const QString& title, const QString& url, bool withHeader, bool trsCopy)
 {
     if (action == ShareAction::CopyAddress) {
         if (m_desktop.Clipboard)
@@ -210,10 +243,8 @@ QString WindowHandover::ShareLink(ShareAction action, const QString& title, cons
         return {};
     MailSubjectInput in;
     in.Subject = title;
-    in.WithHeader = withHeader && HasProduct();
-    in.Description = p.Description;
-    in.TypeCode = p.TypeCode;
-    in.PartNo = p.PartNo;
+    if (withHeader && HasProduct())
+        in = ProductMailSubject(m_state.Customer(), title, p.Description, p.TypeCode, p.PartNo, trsCopy);
     return SendToMailOrWord(
         *m_desktop.Launcher, HandoffTarget::Mail, m_desktop.TempFolder, MailSubject(in), m_last, m_desktop.Thunderbird);
 }

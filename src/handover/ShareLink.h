@@ -8,6 +8,7 @@
 #include "handover/CopyCommands.h"
 #include "handover/ExportFormMulit.h"
 #include "handover/Handoff.h"
+#include "handover/HandoverSource.h"
 #include "handover/ProductSummary.h"
 
 #include <QList>
@@ -41,8 +42,9 @@ struct HandoverDesktop {
     DesktopLauncher* Launcher = nullptr;
     QString TempFolder;
     QString Thunderbird; // the Thunderbird program, or empty
+    QString WordProcessor; // LibreOffice with Writer, or empty
     QList<InstalledBrowser> Browsers;
-    // Finds Thunderbird and the browsers on this desktop.
+    // Finds Thunderbird, LibreOffice Writer and the browsers on this desktop.
     static HandoverDesktop Find(
         QClipboard* clipboard, ClipboardMarks* marks, DesktopLauncher* launcher, const QString& tempFolder);
 };
@@ -60,6 +62,8 @@ public:
     CopySource Source() const;
     SummaryProduct CurrentProduct() const;
     int SelectedRowCount() const;
+    // The selected rows in list order; the focused row alone when nothing else is selected.
+    QList<const ProductRecord*> SelectedOrFocusedRows() const;
 
     // The short copies (Ctrl+C on the list: PartNoAndType).
     void Copy(CopyCommand command);
@@ -67,6 +71,12 @@ public:
     // "Copy all" of the selected rows with the dialog's options; nothing for an additional or
     // outdated single product.
     QString CopyAll(const ExportFormMulit& options, bool bordered, CopyAllResult result);
+    // "CompleteInfoTable" (toMail false) and "Outlook [Table Line]" (true): the table of the selected
+    // rows, of the focused row alone when no other is selected, with the stored options and without
+    // the dialog; on the clipboard, then in a mail. trsCopy: the TRS_Copy setting.
+    QString TableLine(const ExportFormMulit& options, bool trsCopy, bool toMail);
+    // The product comparison of the selected rows (empty links when none can be compared).
+    CompareLinks Compare() const;
     // The last "Copy all" texts (what went on the clipboard).
     const SummaryBuffers& LastSummary() const { return m_last; }
     // BtnAdd2BasketClick with several rows: the basket page of the selected rows (protected
@@ -74,7 +84,8 @@ public:
     // opened with the default browser. heading: the caption of LabelMultiSelect.
     QString Add2BasketSelection(const QString& heading);
     // A link-menu item.
-    QString ShareLink(ShareAction action, const QString& title, const QString& url, bool withHeader = false);
+    QString ShareLink(
+        ShareAction action, const QString& title, const QString& url, bool withHeader = false, bool trsCopy = false);
 
     const HandoverDesktop& Desktop() const { return m_desktop; }
     // Another way to the desktop (tests).

@@ -114,7 +114,8 @@ TEST_F(ListSelectionTest, SeveralSelectedRowsOpenTheSummaryOneRowClosesIt)
     EXPECT_TRUE(s.LabelMultiSelect.startsWith(QStringLiteral("3 ")));
     EXPECT_TRUE(s.Buttons.BtnCompareMulti);
     EXPECT_FALSE(s.Buttons.BtnCADCompareMulti);
-    EXPECT_FALSE(s.Enabled().BtnCompareMulti); // no compare command in this program yet
+    EXPECT_TRUE(s.Enabled().BtnCompareMulti);
+    EXPECT_FALSE(s.Enabled().BtnCADCompareMulti); // no CAD comparison in this program yet
     EXPECT_FALSE(m_state->Detail().Panel_XLengthVisible);
     // Type code, part number, description and the clipboard columns of the additional information.
     EXPECT_TRUE(s.ListBoxMultiSelect.contains(QStringLiteral("RDT-24DC/AC\t10000\tCylinder\t12")))

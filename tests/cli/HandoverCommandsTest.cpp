@@ -2,6 +2,7 @@
 // 10000, 8100554, 9997), the basket form submitted to the services simulator.
 
 #include "ModelCliFixture.h"
+#include "customerdata/CustomerTestFiles.h"
 #include "services/HttpClient.h"
 #include "support/ServicesSimProcess.h"
 
@@ -73,6 +74,38 @@ TEST_F(HandoverCommandsTest, CopySeveralProductsGivesTheTable)
     EXPECT_TRUE(lines[1].startsWith("1\t163489\t"));
     EXPECT_TRUE(lines[2].startsWith("2\t10000\t"));
     EXPECT_TRUE(ParsesAsHtml(Cli({"copy", "163489", "10000", "--format", "html"}).out));
+}
+
+TEST_F(HandoverCommandsTest, TableLineOfOneProduct)
+{
+    // "CompleteInfoTable": the table, not the summary, also for one product.
+    const ProgramResult r = Cli({"copy", "163489", "--table-line", "--options", "partno,type"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith("163489\t"));
+    const ProgramResult html = Cli({"copy", "163489", "--table-line", "--format", "html"});
+    EXPECT_TRUE(html.out.startsWith("<table role=\"presentation\"")) << html.out.toStdString();
+    EXPECT_TRUE(ParsesAsHtml(html.out));
+    // --id1 and its kin belong to the summary.
+    EXPECT_EQ(Cli({"copy", "163489", "--table-line", "--id1", "X"}).exitCode, 2);
+}
+
+TEST_F(HandoverCommandsTest, MailSubjectWithTheMarkedCustomerLabel)
+{
+    QTemporaryDir customer;
+    ASSERT_TRUE(WriteUtf8BomFile(customer.filePath("AdditionalInformation1.txt"),
+        "[Settings]\nAdditionalInformationDescription=Price\nShowInMailSubject=1\n"
+        "[Additional_Information]\n163489=12,50\n"));
+    const QString eml = m_out.filePath("m.eml");
+    const auto subject = [&](const QStringList& extra) {
+        const ProgramResult r
+            = Cli(QStringList {"mail", "163489", "-o", eml, "--customer-dir", customer.path()} + extra);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return Read(eml).section("Subject: ", 1).section("\r\n", 0, 0);
+    };
+    EXPECT_TRUE(subject({"--bordered"}).endsWith(" 163489 Price 12,50 ")) << subject({"--bordered"}).toStdString();
+    EXPECT_TRUE(subject({}).endsWith(" 163489 "));
 }
 
 TEST_F(HandoverCommandsTest, BadInputAndUnknownProducts)

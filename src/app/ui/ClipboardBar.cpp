@@ -191,6 +191,13 @@ void ClipboardBar::RegisterCommands()
             if (auto* handover = window()->findChild<HandoverWiring*>())
                 handover->Handover().Copy(copy);
         });
+    // The table line on the clipboard ("CompleteInfoTable") and in a mail ("Outlook [Table line]").
+    for (const auto& [command, toMail] :
+        {std::pair {ProductCommand::CopyCompleteTableLine, false}, std::pair {ProductCommand::OutlookTableLine, true}})
+        f.RegisterCommand(command, [this, toMail = toMail] {
+            if (auto* handover = window()->findChild<HandoverWiring*>())
+                handover->TableLine(toMail);
+        });
     QTimer::singleShot(0, this, [this] {
         if (auto* handover = window()->findChild<HandoverWiring*>())
             m_features->UseClipboardMarks(handover->Marks());

@@ -37,11 +37,21 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
     connect(copyAll, &QShortcut::activated, this, &HandoverWiring::CopyAll);
     // The multi-selection panel's basket button: the basket page of the selected rows.
     if (auto* basket = window->findChild<QAbstractButton*>(QStringLiteral("BtnAdd2BasketMulti")))
-        connect(basket, &QAbstractButton::clicked, this, [this] {
-            const QString message = m_handover->Add2BasketSelection(m_state.Summary().LabelMultiSelect);
-            if (!message.isEmpty())
-                QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
+        connect(basket, &QAbstractButton::clicked, this,
+            [this] { ShowMessage(m_handover->Add2BasketSelection(m_state.Summary().LabelMultiSelect)); });
+    // The multi-selection panel's compare button: the comparison page in the default browser; its
+    // menu (right button) copies, mails and shows the link as a QR code.
+    if (auto* compare = window->findChild<QAbstractButton*>(QStringLiteral("BtnCompareMulti"))) {
+        connect(compare, &QAbstractButton::clicked, this, [this] {
+            const CompareLinks links = m_handover->Compare();
+            if (links.Link.isEmpty() || !m_handover->Desktop().Launcher)
+                return;
+            ShowMessage(OpenInBrowser(*m_handover->Desktop().Launcher, nullptr, links.Link));
         });
+        compare->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(compare, &QWidget::customContextMenuRequested, this,
+            [this, compare](const QPoint& pos) { ShowCompareMenu(compare->mapToGlobal(pos)); });
+    }
     if (detailArea) {
         for (const char* name : {"LabelPartNo", "LabelTypeCode", "LabelDESCRIPTION"})
             if (auto* label = detailArea->findChild<QWidget*>(QLatin1String(name))) {
@@ -69,14 +79,43 @@ bool HandoverWiring::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void HandoverWiring::CopyAll()
+void HandoverWiring::ShowMessage(const QString& message)
 {
-    if (!m_handover->HasProduct())
-        return;
+    if (!message.isEmpty())
+        QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
+}
+
+ExportFormMulit& HandoverWiring::DialogOptions()
+{
     if (!m_optionsRead) {
         m_options.Read(m_state.Store());
         m_optionsRead = true;
     }
+    return m_options;
+}
+
+bool HandoverWiring::TrsCopy() const
+{
+    // The settings dialog's "TRS Copy" (preference "OTRS"): the bordered layout, and the marked
+    // customer labels in mail subjects.
+    return m_state.Store().ReadPreference(QStringLiteral("OTRS"), false);
+}
+
+void HandoverWiring::TableLine(bool toMail)
+{
+    if (!m_handover->HasProduct())
+        return;
+    // The choices as stored, not as a dialog for another selection left them.
+    ExportFormMulit stored;
+    stored.Read(m_state.Store());
+    ShowMessage(m_handover->TableLine(stored, TrsCopy(), toMail));
+}
+
+void HandoverWiring::CopyAll()
+{
+    if (!m_handover->HasProduct())
+        return;
+    DialogOptions();
     const int rows = m_handover->SelectedRowCount();
     if (rows == 1) {
         const auto* id1 = m_window->findChild<QLineEdit*>(QStringLiteral("EditID1"));
@@ -120,11 +159,7 @@ void HandoverWiring::CopyAll()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_options.Write(m_state.Store());
-    // The settings dialog's "TRS Copy" (preference "OTRS"): the bordered layout.
-    const bool bordered = m_state.Store().ReadPreference(QStringLiteral("OTRS"), false);
-    const QString message = m_handover->CopyAll(m_options, bordered, dialog.Result());
-    if (!message.isEmpty())
-        QMessageBox::warning(m_window, QStringLiteral("Pardex"), message);
+    ShowMessage(m_handover->CopyAll(m_options, TrsCopy(), dialog.Result()));
 }
 
 void HandoverWiring::ShowCopyMenu(const QPoint& globalPos)
@@ -161,12 +196,29 @@ void HandoverWiring::ShowCopyMenu(const QPoint& globalPos)
             [this, line] { m_handover->CopyQuickDataSheet(line); });
     connect(quick->addAction(QStringLiteral("1 … 5")), &QAction::triggered, this,
         [this] { m_handover->CopyQuickDataSheet(0); });
+    menu->addSeparator();
+    QAction* table = menu->addAction(QStringLiteral("CompleteInfoTable"), this, [this] { TableLine(false); });
+    table->setObjectName(QStringLiteral("CopyTableLine"));
+    QAction* mail = menu->addAction(QStringLiteral("Outlook [Table Line]"), this, [this] { TableLine(true); });
+    mail->setObjectName(QStringLiteral("OutlookTableLine"));
     menu->popup(globalPos);
 }
 
 void HandoverWiring::ShowLinkMenu(const QString& title, const QString& url, const QPoint& globalPos)
 {
-    LinkMenu::Popup(*m_handover, title, url, globalPos, m_window);
+    LinkMenuExtras extras;
+    extras.TrsCopy = TrsCopy();
+    LinkMenu::Popup(*m_handover, title, url, globalPos, m_window, true, extras);
+}
+
+void HandoverWiring::ShowCompareMenu(const QPoint& globalPos)
+{
+    const CompareLinks links = m_handover->Compare();
+    if (links.Link.isEmpty())
+        return;
+    LinkMenuExtras extras;
+    extras.QrUrl = links.QrLink;
+    LinkMenu::Popup(*m_handover, links.Title, links.Link, globalPos, m_window, false, extras);
 }
 
 } // namespace pardex

@@ -35,8 +35,14 @@ public:
 
     // "Copy all": the options dialog for the selected rows, then the copy it asks for.
     void CopyAll();
+    // "CompleteInfoTable" (toMail false) and "Outlook [Table Line]" (true): the table of the
+    // selected rows with the stored options, without the dialog.
+    void TableLine(bool toMail);
     // The link menu of a link label or button at globalPos.
     void ShowLinkMenu(const QString& title, const QString& url, const QPoint& globalPos);
+    // The menu of the multi-selection's compare button: the comparison link, its QR code in the
+    // link's legacy form.
+    void ShowCompareMenu(const QPoint& globalPos);
     // The copy menu of the part-number, type-code and description labels: the short copies and
     // the quick-data-sheet lines.
     void ShowCopyMenu(const QPoint& globalPos);
@@ -45,6 +51,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The options the dialog shows: read from the preferences once, then as the dialog left them.
+    ExportFormMulit& DialogOptions();
+    bool TrsCopy() const;
+    void ShowMessage(const QString& message);
+
     MainFormState& m_state;
     QWidget* m_window;
     QAbstractItemView* m_productList;

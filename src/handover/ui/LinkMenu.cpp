@@ -10,11 +10,14 @@
 
 namespace pardex {
 
-LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent, bool withHeader)
+LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent, bool withHeader,
+    LinkMenuExtras extras)
     : QMenu(parent)
     , m_handover(handover)
     , m_title(title)
     , m_url(url)
+    , m_qrUrl(extras.QrUrl.isEmpty() ? url : extras.QrUrl)
+    , m_trsCopy(extras.TrsCopy)
     , m_withHeader(withHeader)
 {
     setObjectName(QStringLiteral("LinkMenu"));
@@ -42,23 +45,24 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
 
     QMenu* qr = addMenu(QStringLiteral("QR-Code"));
     qr->setObjectName(QStringLiteral("LinkQRCode"));
-    qr->setEnabled(web);
-    if (web) {
-        const QImage picture = QrWindow::PictureOf(url);
+    const bool qrWeb = IsWebLink(m_qrUrl);
+    qr->setEnabled(qrWeb);
+    if (qrWeb) {
+        const QImage picture = QrWindow::PictureOf(m_qrUrl);
         auto* show = new QWidgetAction(qr);
         auto* label = new QLabel;
         label->setPixmap(QPixmap::fromImage(picture));
         label->setAlignment(Qt::AlignCenter);
-        label->setToolTip(url);
+        label->setToolTip(m_qrUrl);
         show->setDefaultWidget(label);
         qr->addAction(show);
         QAction* window = qr->addAction(QStringLiteral("Show in a window"), this, [this] {
-            auto* w = new QrWindow(m_url, m_handover.Desktop().Marks, parentWidget());
+            auto* w = new QrWindow(m_qrUrl, m_handover.Desktop().Marks, parentWidget());
             w->show();
         });
         window->setObjectName(QStringLiteral("LinkQRWindow"));
         QAction* copy = qr->addAction(QStringLiteral("QRCopy..."), this, [this] {
-            QrWindow w(m_url, m_handover.Desktop().Marks);
+            QrWindow w(m_qrUrl, m_handover.Desktop().Marks);
             w.CopyPicture();
         });
         copy->setObjectName(QStringLiteral("LinkQRCopy"));
@@ -67,15 +71,15 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
 
 void LinkMenu::Run(int action)
 {
-    const QString message = m_handover.ShareLink(ShareAction(action), m_title, m_url, m_withHeader);
+    const QString message = m_handover.ShareLink(ShareAction(action), m_title, m_url, m_withHeader, m_trsCopy);
     if (!message.isEmpty())
         Q_EMIT Failed(message);
 }
 
-void LinkMenu::Popup(
-    WindowHandover& handover, const QString& title, const QString& url, const QPoint& globalPos, QWidget* parent)
+void LinkMenu::Popup(WindowHandover& handover, const QString& title, const QString& url, const QPoint& globalPos,
+    QWidget* parent, bool withHeader, LinkMenuExtras extras)
 {
-    auto* menu = new LinkMenu(handover, title, url, parent);
+    auto* menu = new LinkMenu(handover, title, url, parent, withHeader, std::move(extras));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(menu, &LinkMenu::Failed, parent,
         [parent](const QString& message) { QMessageBox::warning(parent, QStringLiteral("Pardex"), message); });

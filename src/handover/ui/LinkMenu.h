@@ -10,19 +10,27 @@ namespace pardex {
 
 class WindowHandover;
 
+// What a link menu shows besides its link.
+struct LinkMenuExtras {
+    QString QrUrl; // what the QR code encodes when it is not the link itself
+    bool TrsCopy = false; // the TRS_Copy setting: marked customer labels in the mail subject
+};
+
 class LinkMenu : public QMenu {
     Q_OBJECT
 public:
     // title: the caption of the link (subject and text of the copy); url: the link. withHeader: the
     // copies start with the current product's header (a link of the product shown).
     LinkMenu(WindowHandover& handover, const QString& title, const QString& url, QWidget* parent = nullptr,
-        bool withHeader = true);
+        bool withHeader = true, LinkMenuExtras extras = {});
 
     const QString& Url() const { return m_url; }
+    // The address the "QR-Code" submenu encodes.
+    const QString& QrUrl() const { return m_qrUrl; }
 
     // Builds the menu for url and shows it at globalPos; messages go to a message box.
-    static void Popup(
-        WindowHandover& handover, const QString& title, const QString& url, const QPoint& globalPos, QWidget* parent);
+    static void Popup(WindowHandover& handover, const QString& title, const QString& url, const QPoint& globalPos,
+        QWidget* parent, bool withHeader = true, LinkMenuExtras extras = {});
 
 Q_SIGNALS:
     // A hand-over could not start: the one message to show.
@@ -34,6 +42,8 @@ private:
     WindowHandover& m_handover;
     QString m_title;
     QString m_url;
+    QString m_qrUrl;
+    bool m_trsCopy = false;
     bool m_withHeader = true;
 };
 

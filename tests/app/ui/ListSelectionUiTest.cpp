@@ -156,9 +156,10 @@ TEST_F(ListSelectionUiTest, ExpandSelectSeveralRowsAndHoverThePictureColumn)
     EXPECT_EQ(box->count(), 3);
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("LabelMultiSelect"))->text().startsWith(u'3'));
     // Commands not carried by this program stay disabled whatever the count allows; adding to
-    // the parts list is carried.
+    // the parts list and comparing are carried.
     EXPECT_TRUE(form->findChild<QToolButton*>(QStringLiteral("BtnAdd2PartsListMulti"))->isEnabled());
-    EXPECT_FALSE(form->findChild<QToolButton*>(QStringLiteral("BtnCompareMulti"))->isEnabled());
+    EXPECT_TRUE(form->findChild<QToolButton*>(QStringLiteral("BtnCompareMulti"))->isEnabled());
+    EXPECT_FALSE(form->findChild<QToolButton*>(QStringLiteral("BtnCADCompareMulti"))->isEnabled());
     Shot(*form, "2-multi");
 
     // A plain click on one row closes it again and shows that product.

@@ -207,14 +207,98 @@ TEST_F(HandoverUiTest, TheLabelsCopyMenuOffersEveryShortCopy)
 
 struct RecordingLauncher final : DesktopLauncher {
     QStringList opened;
+    QStringList urls;
+    QList<QStringList> started;
     bool OpenFile(const QString& path) override
     {
         opened << path;
         return true;
     }
-    bool OpenUrl(const QString&) override { return true; }
-    bool StartProgram(const QString&, const QStringList&, QString*) override { return true; }
+    bool OpenUrl(const QString& url) override
+    {
+        urls << url;
+        return true;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments, QString*) override
+    {
+        started << (QStringList {program} + arguments);
+        return true;
+    }
 };
+
+TEST_F(HandoverUiTest, TheCopyMenuPutsTheTableLineOnTheClipboardAndIntoAMail)
+{
+    RecordingLauncher launcher;
+    m_wiring->Handover().SetLauncher(&launcher);
+    FindAndFocusList("163489");
+    auto* label = m_form->findChild<QLabel*>(QStringLiteral("LabelPartNo"));
+    ASSERT_NE(label, nullptr);
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &event);
+    auto* menu = m_form->findChild<QMenu*>(QStringLiteral("CopyMenu"));
+    ASSERT_NE(menu, nullptr);
+    auto* table = menu->findChild<QAction*>(QStringLiteral("CopyTableLine"));
+    auto* mail = menu->findChild<QAction*>(QStringLiteral("OutlookTableLine"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->text(), QStringLiteral("Outlook [Table Line]"));
+
+    table->trigger(); // no dialog: the stored options
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->html().startsWith(QLatin1String("<table role=\"presentation\""))) << data->html().toStdString();
+    EXPECT_TRUE(data->text().split(QStringLiteral("\r\n")).value(1).contains(QLatin1String("163489\t")));
+    EXPECT_TRUE(launcher.opened.isEmpty());
+    EXPECT_TRUE(launcher.started.isEmpty());
+
+    mail->trigger();
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->html(), m_wiring->Handover().LastSummary().Html);
+    // The draft, or Thunderbird's compose window where it is installed.
+    ASSERT_EQ(launcher.opened.size() + launcher.started.size(), 1);
+    if (!launcher.opened.isEmpty()) {
+        QFile eml(launcher.opened[0]);
+        ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+        const QString draft = QString::fromUtf8(eml.readAll());
+        const QString subject = draft.section(QStringLiteral("\r\nSubject: "), 1).section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_TRUE(subject.endsWith(QLatin1String(" 163489 "))) << draft.left(300).toStdString();
+    }
+    menu->close();
+}
+
+TEST_F(HandoverUiTest, TheSelectionsCompareButtonOpensTheComparisonAndItsMenuShowsTheQrCode)
+{
+    RecordingLauncher launcher;
+    m_wiring->Handover().SetLauncher(&launcher);
+    FindAndFocusList("163489");
+    const QModelIndex first = m_list->currentIndex();
+    const QModelIndex other
+        = m_list->indexBelow(first).isValid() ? m_list->indexBelow(first) : m_list->indexAbove(first);
+    ASSERT_TRUE(other.isValid());
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ShiftModifier, m_list->visualRect(other).center());
+    auto* compare = m_form->findChild<QToolButton*>(QStringLiteral("BtnCompareMulti"));
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compare->isVisible() && compare->isEnabled(); }, 2000));
+
+    QTest::mouseClick(compare, Qt::LeftButton);
+    ASSERT_EQ(launcher.urls.size(), 1);
+    EXPECT_TRUE(launcher.urls[0].contains(QLatin1String("163489"))) << launcher.urls[0].toStdString();
+
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, compare->rect().center(), compare->mapToGlobal(compare->rect().center()));
+    QApplication::sendEvent(compare, &event);
+    auto* menu = m_form->findChild<LinkMenu*>(QStringLiteral("LinkMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Url(), launcher.urls[0]);
+    EXPECT_TRUE(menu->QrUrl().contains(QLatin1String("/KTL3WebPartCompare.asp?parts="))) << menu->QrUrl().toStdString();
+    EXPECT_TRUE(menu->QrUrl().contains(QLatin1String("163489")));
+    auto* copyAddress = menu->findChild<QAction*>(QStringLiteral("LinkCopyAddress"));
+    ASSERT_NE(copyAddress, nullptr);
+    copyAddress->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), launcher.urls[0]);
+    menu->close();
+}
 
 TEST_F(HandoverUiTest, TheSelectionsBasketButtonOpensTheBasketPage)
 {
