@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace pardex {
 
@@ -33,13 +35,23 @@ QrWindow::QrWindow(const QString& url, ClipboardMarks* marks, QWidget* parent)
     picture->setPixmap(QPixmap::fromImage(m_picture));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
-    auto* link = new QLabel(this);
+    // The whole link under the picture, broken anywhere (an address has no blanks to break at),
+    // selectable, and as high as its lines, so that no part of it is cut off.
+    auto* link = new QTextEdit(this);
     link->setObjectName(QStringLiteral("QRLink"));
-    link->setTextFormat(Qt::PlainText);
-    link->setText(url);
-    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    link->setWordWrap(true);
-    link->setMaximumWidth(qMax(m_picture.width(), 240));
+    link->setReadOnly(true);
+    link->setAcceptRichText(false);
+    link->setPlainText(url);
+    link->setFrameShape(QFrame::NoFrame);
+    link->viewport()->setAutoFillBackground(false);
+    link->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    link->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    link->setWordWrapMode(QTextOption::WrapAnywhere);
+    const int width = qMax(m_picture.width(), 240);
+    link->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    link->setLineWrapColumnOrWidth(width);
+    link->document()->setTextWidth(width);
+    link->setFixedSize(width, qCeil(link->document()->size().height()) + 2);
     layout->addWidget(link);
     auto* copy = new QPushButton(QStringLiteral("QRCopy..."), this);
     copy->setObjectName(QStringLiteral("QRCopy"));

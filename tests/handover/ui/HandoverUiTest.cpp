@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -331,6 +332,12 @@ TEST(QrWindowTest, PictureDecodesToItsLinkAndIsCopied)
     ClipboardMarks marks;
     QrWindow window(url, &marks);
     ASSERT_FALSE(window.Picture().isNull());
+    // The whole link is shown under the picture, none of it cut off.
+    auto* link = window.findChild<QTextEdit*>(QStringLiteral("QRLink"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->toPlainText(), url);
+    EXPECT_GE(link->height(), link->document()->size().height());
+    EXPECT_LE(link->document()->idealWidth(), link->width());
     window.CopyPicture();
     EXPECT_TRUE(marks.OwnChange());
     EXPECT_EQ(QApplication::clipboard()->image().size(), window.Picture().size());
