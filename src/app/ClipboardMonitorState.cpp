@@ -3,6 +3,8 @@
 #include "catalogue/CustomerDataSource.h"
 #include "search/TextOps.h"
 
+#include <algorithm>
+
 namespace pardex {
 
 namespace {
@@ -33,13 +35,14 @@ QString ClipboardMonitorNotice(const QString& platformName, const QString& sessi
 }
 
 ClipboardMonitorState::ClipboardMonitorState(ClipboardHost& host, ProductCommands& commands, ActionTicks& ticks,
-    OwnClipboardFlags& flags, CoreTimer& triggerTimer, CoreTimer& readTimer)
+    OwnClipboardFlags& flags, CoreTimer& triggerTimer, DelayTimer& readTimer, const ElapsedClock& clock)
     : m_host(host)
     , m_commands(commands)
     , m_ticks(ticks)
     , m_flags(flags)
     , m_triggerTimer(triggerTimer)
     , m_readTimer(readTimer)
+    , m_clock(clock)
 {
 }
 
@@ -61,13 +64,43 @@ void ClipboardMonitorState::ClipboardChanged(bool windowEnabled, bool ownedByThi
     if (m_readPending)
         return; // the pending read takes this change too
     m_readPending = true;
-    m_readTimer.Start();
+    const qint64 wait = m_nextReadAt - m_clock.NowMs();
+    m_readTimer.StartIn(int(std::clamp<qint64>(wait, ReadDelay, TimerTriggerClipboardInterval)));
 }
 
 ClipboardOutcome ClipboardMonitorState::ReadDue()
 {
     m_readPending = false;
-    return OnClipboardUpdate(m_host.ReadClipboardText());
+    m_readStartedAt = m_clock.NowMs();
+    const std::optional<QString> text = m_host.ReadClipboardText();
+    const QString shown = m_host.ShownState();
+    ClipboardOutcome outcome;
+    if (text && m_lastText && *text == *m_lastText && shown == m_lastShown) {
+        // A repeated write of the same text: the window already shows what it finds.
+        outcome.Repeated = true;
+        outcome.Found = m_lastFound;
+        outcome.ActionsRun = m_lastFound && RunArmedActions();
+    } else {
+        outcome = OnClipboardUpdate(text);
+        m_lastText = text;
+        m_lastFound = outcome.Found;
+    }
+    m_lastShown = m_host.ShownState();
+    // Until the window reports its handling, the read alone spaces the next one.
+    const qint64 now = m_clock.NowMs();
+    m_nextReadAt = now + (now - m_readStartedAt);
+    return outcome;
+}
+
+void ClipboardMonitorState::HandlingDone()
+{
+    if (m_readStartedAt < 0)
+        return;
+    const qint64 now = m_clock.NowMs();
+    m_nextReadAt = now + (now - m_readStartedAt);
+    m_readStartedAt = -1;
+    // What the refresh left on screen is what the next identical text would show again.
+    m_lastShown = m_host.ShownState();
 }
 
 bool ClipboardMonitorState::FindCustomerKey(const QString& t)
@@ -117,17 +150,22 @@ ClipboardOutcome ClipboardMonitorState::OnClipboardUpdate(const std::optional<QS
         }
     }
     outcome.Found = found;
-    // The actions run on the product this update found, at most once per tick of the trigger timer.
-    if (found && m_actionsArmed) {
-        m_actionsArmed = false;
-        if (!m_triggerTimer.Active())
-            m_triggerTimer.Start();
-        RunClipboardActions();
-        outcome.ActionsRun = true;
-    }
+    outcome.ActionsRun = found && RunArmedActions();
     if (before != NoRow && m_host.FocusedRow() == NoRow)
         m_host.RefocusRow(before);
     return outcome;
+}
+
+bool ClipboardMonitorState::RunArmedActions()
+{
+    // The actions run on the product found, at most once per tick of the trigger timer.
+    if (!m_actionsArmed)
+        return false;
+    m_actionsArmed = false;
+    if (!m_triggerTimer.Active())
+        m_triggerTimer.Start();
+    RunClipboardActions();
+    return true;
 }
 
 void ClipboardMonitorState::RunAction(const QString& item)

@@ -56,6 +56,9 @@ public:
     virtual void SelectFocusedRowOnly() = 0;
     // Focuses and selects row again.
     virtual void RefocusRow(RowId row) = 0;
+    // What the window shows and holds as input (focused row, input boxes, product shown), as one
+    // comparable value: the same text read again while this is unchanged would find the same.
+    virtual QString ShownState() const = 0;
 };
 
 // The message line's notice when the monitor cannot see other programs' copies on this desktop,
@@ -72,6 +75,9 @@ struct ClipboardOutcome {
     bool LookupStarted = false; // a product key or order number is being resolved online
     bool Flash = false; // the window is to flash (QApplication::alert)
     bool ActionsRun = false;
+    // The same text as the last read, with nothing shown changed since: not searched again (Found
+    // tells what the last read found; the armed actions still run on it).
+    bool Repeated = false;
 };
 
 // Why the window cannot take part in the Return actions now.
@@ -86,18 +92,26 @@ public:
     static constexpr int TimerTriggerClipboardInterval = 1000; // ms
     static constexpr int ReadDelay = 10; // ms from the change to the read
 
-    // triggerTimer: TimerTriggerClipboard (repeating, calls TriggerTick); readTimer: single shot
-    // after ReadDelay, calls ReadDue. Nothing is owned.
+    // triggerTimer: TimerTriggerClipboard (repeating, calls TriggerTick); readTimer: single shot,
+    // calls ReadDue; clock times the handling of each read. Nothing is owned.
     ClipboardMonitorState(ClipboardHost& host, ProductCommands& commands, ActionTicks& ticks, OwnClipboardFlags& flags,
-        CoreTimer& triggerTimer, CoreTimer& readTimer);
+        CoreTimer& triggerTimer, DelayTimer& readTimer, const ElapsedClock& clock);
 
     // The clipboard changed. Ignored while a modal dialog is open, monitoring is off, or the
     // change is the program's own (its flags, or this program owns the clipboard); the own-change
-    // flag is then cleared. Otherwise the read is scheduled once: changes that follow before it
-    // are read together, so a flood of changes costs one read and one search per ReadDelay.
+    // flag is then cleared. Otherwise one read is scheduled, ReadDelay after the change and no
+    // sooner than the last read's handling time after that handling ended; changes that follow
+    // before it are read with it. So however fast another program writes, reading and showing
+    // take at most about half of the window's time, and the window answers in between.
     void ClipboardChanged(bool windowEnabled, bool ownedByThisProgram);
-    // The scheduled read: OnClipboardUpdate with what the clipboard holds now.
+    // The scheduled read: OnClipboardUpdate with what the clipboard holds now, unless it is the
+    // text read last time and nothing shown changed since (then the search is not repeated).
     ClipboardOutcome ReadDue();
+    // The window finished showing what ReadDue found: the handling time (read, search and
+    // refresh) spaces the next read.
+    void HandlingDone();
+    // When the next read may start, on the clock (for tests and the window's diagnostics).
+    qint64 NextReadAllowedAt() const { return m_nextReadAt; }
     // Searches a copied text and runs the armed actions on what it found.
     ClipboardOutcome OnClipboardUpdate(const std::optional<QString>& text);
     // TimerTriggerClipboard: the actions are armed again.
@@ -117,6 +131,7 @@ public:
 
 private:
     bool FindCustomerKey(const QString& t);
+    bool RunArmedActions();
     void RunAction(const QString& item);
 
     ClipboardHost& m_host;
@@ -124,9 +139,16 @@ private:
     ActionTicks& m_ticks;
     OwnClipboardFlags& m_flags;
     CoreTimer& m_triggerTimer;
-    CoreTimer& m_readTimer;
+    DelayTimer& m_readTimer;
+    const ElapsedClock& m_clock;
     bool m_actionsArmed = true;
     bool m_readPending = false;
+    qint64 m_readStartedAt = -1; // when the read being handled started; -1 when none is
+    qint64 m_nextReadAt = 0;
+    // The last text read and searched, what it found and what was shown after it.
+    std::optional<QString> m_lastText;
+    bool m_lastFound = false;
+    QString m_lastShown;
 };
 
 } // namespace pardex

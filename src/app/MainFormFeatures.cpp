@@ -28,28 +28,26 @@ std::optional<QString> ReadSystemClipboardText()
 
 namespace {
 
-std::unique_ptr<CoreTimer> OrQtTimer(
-    std::unique_ptr<CoreTimer> timer, int intervalMs, std::function<void()> tick, bool singleShot = false)
+std::unique_ptr<CoreTimer> OrQtTimer(std::unique_ptr<CoreTimer> timer, int intervalMs, std::function<void()> tick)
 {
     if (timer)
         return timer;
-    return std::make_unique<QtCoreTimer>(intervalMs, std::move(tick), singleShot);
+    return std::make_unique<QtCoreTimer>(intervalMs, std::move(tick));
 }
 
 } // namespace
 
-MainFormFeatures::MainFormFeatures(MainFormState& state, Timers timers, const Clock* clock)
+MainFormFeatures::MainFormFeatures(MainFormState& state, Timers timers, const Clock* clock, const ElapsedClock* elapsed)
     : m_state(state)
     , m_timers {OrQtTimer(
                     std::move(timers.History), HistoryState::TimerHistoryInterval, [this] { m_history.TimerTick(); }),
           OrQtTimer(std::move(timers.Trigger), ClipboardMonitorState::TimerTriggerClipboardInterval,
               [this] { m_monitor.TriggerTick(); }),
-          OrQtTimer(
-              std::move(timers.Read), ClipboardMonitorState::ReadDelay, [this] { ReadDue(); }, true)}
+          timers.Read ? std::move(timers.Read) : std::make_unique<QtDelayTimer>([this] { ReadDue(); })}
     , m_ticks(state.Preferences().Switches, state.Preferences().ClipboardMonitoring, state.Preferences().ActionOnReturn,
           state.Preferences().WindowFlash)
     , m_history(*this, *m_timers.History, clock ? *clock : m_systemClock)
-    , m_monitor(*this, *this, m_ticks, m_flags, *m_timers.Trigger, *m_timers.Read)
+    , m_monitor(*this, *this, m_ticks, m_flags, *m_timers.Trigger, *m_timers.Read, elapsed ? *elapsed : m_systemElapsed)
     , m_reader(ReadSystemClipboardText)
 {
     m_history.LoadHistory(state.Store(), state.Preferences().MaxHistoryItems);
@@ -193,6 +191,15 @@ void MainFormFeatures::RefocusRow(RowId row)
     m_state.Driver().Search().FocusRow(row);
 }
 
+QString MainFormFeatures::ShownState() const
+{
+    const SearchInputs& in = m_state.Inputs();
+    const DetailView& detail = m_state.Detail();
+    const QChar sep(u'\x1f');
+    return QString::number(m_state.List().FocusedRow()) + sep + in.EditID1 + sep + in.EditID2 + sep + in.Edit_X + sep
+        + detail.LabelPartNo + sep + detail.LabelTypeCode + sep + QString::number(m_state.CustomerNumberIndex());
+}
+
 void MainFormFeatures::ClipboardChanged(bool windowEnabled, bool ownedByThisProgram)
 {
     if (m_state.StartupCompleted())
@@ -210,10 +217,11 @@ bool MainFormFeatures::ReturnPressed(ReturnContext context)
 void MainFormFeatures::ReadDue()
 {
     const ClipboardOutcome outcome = m_monitor.ReadDue();
-    if (outcome.Found)
+    if (outcome.Found && !outcome.Repeated)
         m_history.RecordClipboardHit();
     if (outcome.Read)
         m_state.Refresh(ViewChange::Inputs | ViewChange::Detail);
+    m_monitor.HandlingDone();
     if (ClipboardHandled)
         ClipboardHandled(outcome);
 }

@@ -69,11 +69,13 @@ public:
     struct Timers {
         std::unique_ptr<CoreTimer> History;
         std::unique_ptr<CoreTimer> Trigger;
-        std::unique_ptr<CoreTimer> Read;
+        std::unique_ptr<DelayTimer> Read;
     };
 
-    // state has run its create handler; the stored history is read now. clock null: the system clock.
-    explicit MainFormFeatures(MainFormState& state, Timers timers = {}, const Clock* clock = nullptr);
+    // state has run its create handler; the stored history is read now. clock null: the system
+    // clock; elapsed null: the system's monotonic clock.
+    explicit MainFormFeatures(
+        MainFormState& state, Timers timers = {}, const Clock* clock = nullptr, const ElapsedClock* elapsed = nullptr);
     ~MainFormFeatures() override;
     MainFormFeatures(const MainFormFeatures&) = delete;
     MainFormFeatures& operator=(const MainFormFeatures&) = delete;
@@ -127,9 +129,11 @@ private:
     RowId FocusedRow() const override;
     void SelectFocusedRowOnly() override;
     void RefocusRow(RowId row) override;
+    QString ShownState() const override;
 
     MainFormState& m_state;
     SystemClock m_systemClock;
+    SystemElapsedClock m_systemElapsed;
     Timers m_timers;
     SimpleClipboardFlags m_ownMarks;
     MarksFlags m_flags {&m_ownMarks};

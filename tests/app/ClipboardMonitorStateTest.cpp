@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace pardex {
@@ -22,6 +23,26 @@ public:
     bool Active() const override { return active; }
     bool active = false;
     int starts = 0;
+};
+
+// The read timer: its delays, and a clock the test moves.
+class FakeDelayTimer final : public DelayTimer {
+public:
+    void StartIn(int delayMs) override
+    {
+        active = true;
+        delays.push_back(delayMs);
+    }
+    void Stop() override { active = false; }
+    bool Active() const override { return active; }
+    bool active = false;
+    std::vector<int> delays;
+};
+
+class FakeElapsed final : public ElapsedClock {
+public:
+    qint64 NowMs() const override { return now; }
+    qint64 now = 1000;
 };
 
 class FakeFlags final : public OwnClipboardFlags {
@@ -48,6 +69,8 @@ public:
     std::optional<QString> ReadClipboardText() override
     {
         ++reads;
+        if (whileReading)
+            whileReading();
         return clipboard;
     }
     const CustomerSearchKeys* SearchKeys() const override { return &keys; }
@@ -80,6 +103,7 @@ public:
         log << QStringLiteral("refocus %1").arg(row);
         focused = row;
     }
+    QString ShownState() const override { return QString::number(focused) + u'|' + typed; }
 
     QStringList products = {"163489", "KVRA-32-100-KXVA-N3", "8100554"};
     QStringList idCodes = {"ABC123\r\nDEF456"};
@@ -88,6 +112,8 @@ public:
     RowId focused = NoRow;
     QStringList log;
     int reads = 0;
+    std::function<void()> whileReading; // the time the read takes
+    QString typed; // what the user typed into the search box
     bool loseFocusOnMiss = false; // a search that finds nothing leaves no row focused
 };
 
@@ -114,8 +140,10 @@ protected:
     FakeHost host;
     FakeCommands commands;
     FakeFlags flags;
-    FakeTimer trigger, read;
-    ClipboardMonitorState monitor {host, commands, ticks, flags, trigger, read};
+    FakeTimer trigger;
+    FakeDelayTimer read;
+    FakeElapsed clock;
+    ClipboardMonitorState monitor {host, commands, ticks, flags, trigger, read, clock};
 };
 
 TEST_F(ClipboardMonitorTest, CopiedTextsFindTheirProducts)
@@ -236,19 +264,82 @@ TEST_F(ClipboardMonitorTest, ChangesAreIgnoredWhileTheWindowCannotTakeThem)
         EXPECT_FALSE(monitor.ReadPending()) << c.name;
         EXPECT_FALSE(flags.ownChange) << c.name;
     }
-    EXPECT_EQ(read.starts, 0);
+    EXPECT_TRUE(read.delays.empty());
 }
 
-TEST_F(ClipboardMonitorTest, AFloodOfChangesIsReadOncePerDelay)
+TEST_F(ClipboardMonitorTest, AFloodOfChangesIsReadOncePerHandlingTime)
 {
     host.clipboard = QStringLiteral("163489");
     for (int i = 0; i < 1000; ++i)
         monitor.ClipboardChanged(true, false);
-    EXPECT_EQ(read.starts, 1);
+    EXPECT_EQ(read.delays, std::vector<int> {ClipboardMonitorState::ReadDelay});
+    // Reading takes 25 ms, searching and showing 15 ms more.
+    const qint64 started = clock.now;
+    host.whileReading = [this] { clock.now += 25; };
     EXPECT_TRUE(monitor.ReadDue().Found);
+    host.whileReading = nullptr;
+    clock.now += 15;
+    monitor.HandlingDone();
     EXPECT_EQ(host.reads, 1);
-    monitor.ClipboardChanged(true, false);
-    EXPECT_EQ(read.starts, 2);
+    EXPECT_EQ(monitor.NextReadAllowedAt(), started + 80);
+
+    // A change right after waits out the handling time; one later than that, only the delay.
+    struct Case {
+        qint64 changeAt;
+        int delay;
+    };
+    const Case cases[] = {{started + 40, 40}, {started + 75, ClipboardMonitorState::ReadDelay},
+        {started + 500, ClipboardMonitorState::ReadDelay}};
+    for (const Case& c : cases) {
+        clock.now = c.changeAt;
+        read.delays.clear();
+        monitor.ClipboardChanged(true, false);
+        monitor.ClipboardChanged(true, false);
+        EXPECT_EQ(read.delays, std::vector<int> {c.delay}) << c.changeAt;
+        monitor.ReadDue(); // the search is not repeated: see below
+    }
+}
+
+TEST_F(ClipboardMonitorTest, TheSameTextIsSearchedAgainOnlyWhenTheWindowShowsSomethingElse)
+{
+    ticks.Click("DO_Documentation");
+    host.clipboard = QStringLiteral("163489");
+    const ClipboardOutcome first = monitor.ReadDue();
+    EXPECT_TRUE(first.Found && first.Read && !first.Repeated);
+    EXPECT_EQ(host.log.count("find 163489"), 1);
+
+    // Written again (a flood of the same text): shown already, not searched again.
+    ClipboardOutcome again = monitor.ReadDue();
+    EXPECT_TRUE(again.Repeated);
+    EXPECT_TRUE(again.Found);
+    EXPECT_FALSE(again.Read);
+    EXPECT_FALSE(again.ActionsRun); // within the same second
+    EXPECT_EQ(host.log.count("find 163489"), 1);
+    // A second later the same copy runs the actions again, as a new copy would.
+    monitor.TriggerTick();
+    again = monitor.ReadDue();
+    EXPECT_TRUE(again.Repeated && again.ActionsRun);
+    EXPECT_EQ(commands.ran.size(), 2u);
+
+    // The user typed something else meanwhile, or moved to another row: searched again.
+    host.typed = QStringLiteral("KVRA");
+    EXPECT_FALSE(monitor.ReadDue().Repeated);
+    EXPECT_EQ(host.log.count("find 163489"), 2);
+    host.focused = RowId(2);
+    EXPECT_FALSE(monitor.ReadDue().Repeated);
+    EXPECT_EQ(host.log.count("find 163489"), 3);
+
+    // A text that found nothing stays found nothing, without another search.
+    host.clipboard = QStringLiteral("nothing");
+    EXPECT_FALSE(monitor.ReadDue().Found);
+    const qsizetype searches = host.log.size();
+    const ClipboardOutcome none = monitor.ReadDue();
+    EXPECT_TRUE(none.Repeated);
+    EXPECT_FALSE(none.Found);
+    EXPECT_EQ(host.log.size(), searches);
+    // A picture after it is no repeat.
+    host.clipboard.reset();
+    EXPECT_FALSE(monitor.ReadDue().Repeated);
 }
 
 TEST_F(ClipboardMonitorTest, ActionsRunInTheirOrderAndOnlyWhenAvailable)

@@ -19,6 +19,20 @@ public:
     bool active = false;
 };
 
+class FakeDelayTimer final : public DelayTimer {
+public:
+    void StartIn(int) override { active = true; }
+    void Stop() override { active = false; }
+    bool Active() const override { return active; }
+    bool active = false;
+};
+
+class FakeElapsed final : public ElapsedClock {
+public:
+    qint64 NowMs() const override { return now; }
+    qint64 now = 0;
+};
+
 class FakeClock final : public Clock {
 public:
     QTime CurrentTime() const override { return QTime(11, 42); }
@@ -50,13 +64,13 @@ protected:
         MainFormFeatures::Timers timers;
         auto history = std::make_unique<FakeTimer>();
         auto trigger = std::make_unique<FakeTimer>();
-        auto read = std::make_unique<FakeTimer>();
+        auto read = std::make_unique<FakeDelayTimer>();
         m_historyTimer = history.get();
         m_readTimer = read.get();
         timers.History = std::move(history);
         timers.Trigger = std::move(trigger);
         timers.Read = std::move(read);
-        m_features = std::make_unique<MainFormFeatures>(*m_state, std::move(timers), &m_clock);
+        m_features = std::make_unique<MainFormFeatures>(*m_state, std::move(timers), &m_clock, &m_elapsed);
         m_features->SetClipboardReader([this] { return m_clipboard; });
         m_features->RegisterCommand(ProductCommand::CopyPartNoType, [this] {
             copies << m_state->Detail().LabelPartNo + u'\t' + m_state->Detail().LabelTypeCode;
@@ -88,7 +102,8 @@ protected:
     std::unique_ptr<MainFormState> m_state;
     std::unique_ptr<MainFormFeatures> m_features;
     FakeTimer* m_historyTimer = nullptr;
-    FakeTimer* m_readTimer = nullptr;
+    FakeDelayTimer* m_readTimer = nullptr;
+    FakeElapsed m_elapsed;
     std::optional<QString> m_clipboard;
     QStringList copies;
     QStringList opened;

@@ -175,6 +175,8 @@ void ClipboardBar::RegisterCommands()
         {ProductCommand::Cad, "BtnCAD"},
         {ProductCommand::DeliveryDate, "BtnDeliveryDate"},
         {ProductCommand::AddToBasket, "BtnAdd2Basket"},
+        // The parts-list area's add button: the selection to the current parts list.
+        {ProductCommand::AddToPartsList, "BtnAdd2PartsList"},
     };
     // The copy-back choices are the short copies of the hand-over, which mark their own writes;
     // the window wires the hand-over after its widgets, so it is looked up when used.

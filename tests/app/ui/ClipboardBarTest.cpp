@@ -2,6 +2,7 @@
 #include "app/AppFixture.h"
 #include "app/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/PartsListArea.h"
 #include "app/ui/WindowKeys.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,37 @@ TEST_F(ClipboardBarTest, ReturnAfterTypingRunsTheReturnActionsOnce)
         test::TypeCharacter(c);
     test::PressKey(Qt::Key_Return);
     EXPECT_EQ(opened, QStringList {"163489"});
+}
+
+TEST_F(ClipboardBarTest, ReturnAddsTheProductToTheCurrentPartsListWhenChosen)
+{
+    auto form = Open();
+    auto* parts = form->findChild<PartsListArea*>();
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenuActionOnReturn"));
+    ASSERT_TRUE(parts && menu);
+    auto* bar = form->findChild<ClipboardBar*>();
+    bar->Features().RegisterCommand(ProductCommand::OnlineSearch, [] {}); // no browser in tests
+    // The user ticks "add to parts list" in the Return menu.
+    Q_EMIT menu->aboutToShow();
+    auto* item = menu->findChild<QAction*>(QStringLiteral("RET_PL"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(form->State().Preferences().Switches.value("RET_PL"));
+
+    const qsizetype before = parts->State().Lists().Current().Lines.size();
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    edit->setFocus();
+    edit->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 5000));
+    for (const char c : QByteArray("163489"))
+        test::TypeCharacter(c);
+    test::PressKey(Qt::Key_Return);
+    const auto& lines = parts->State().Lists().Current().Lines;
+    ASSERT_EQ(lines.size(), before + 1);
+    EXPECT_EQ(lines.last()[PartsListCell::PartNo], "163489");
+    // The search box keeps the focus, ready for the next number.
+    EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 TEST_F(ClipboardBarTest, ActionMenuLeavesOutCommandsTheWindowHasNot)
