@@ -217,6 +217,8 @@ public:
     const std::array<AddInfoColumnLook, AddInfoFilterCount>& AddInfoColumns() const { return m_addInfoColumns; }
     // The customer data read at the first activation; nullptr before.
     const CustomerData* CustomerFiles() const override { return m_customerFiles.get(); }
+    // The customer data for the customer-key dialog's write-back; nullptr before the first activation.
+    CustomerData* EditableCustomerFiles() { return m_customerFiles.get(); }
     // The model's view of the customer data (nothing before the first activation).
     const CustomerDataSource& Customer() const;
     CustomerDataSource& Customer();

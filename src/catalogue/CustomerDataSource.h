@@ -37,6 +37,7 @@ struct CustomerSearchKeys {
     QString Description; // "AdditionalSearchDescription": name of tree node 8,500
     bool ShowFastType = false; // "ShowFastType": key rows get OrderKind "T"
     bool ShowInTree = true; // "ShowInTree": the tree gets node 8,500
+    QString Documentation; // "Documentation": caption of the documentation button; empty: no button
     QColor Colour {0xFF, 0xFF, 0x00}; // "Color": legend marker, strip of node 8,500
     QColor BackColour {0xFF, 0xFF, 0xCE}; // "BackColor": legend background, background of node 8,500
     QList<AddSearchKey> Keys;

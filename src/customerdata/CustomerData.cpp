@@ -127,6 +127,7 @@ void CustomerData::LoadSearchKeys()
         keys.ShowFastType = file.ReadBool(SettingsSection, u"ShowFastType", false);
         keys.ShowInTree = file.ReadBool(SettingsSection, u"ShowInTree", true);
         const QString documentation = file.ReadString(SettingsSection, u"Documentation");
+        keys.Documentation = documentation;
         const int width1 = file.ReadInteger(SettingsSection, u"ColumnWidth1", 150);
         const int width2 = file.ReadInteger(SettingsSection, u"ColumnWidth2", 250);
         report.Settings = {{QStringLiteral("AdditionalSearchDescription"), keys.Description},

@@ -4,6 +4,7 @@
 #include "app/ui/FilterBar.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/ProductListModel.h"
+#include "app/ui/SearchKeyForm.h"
 #include "search/ResultList.h"
 
 #include <QAction>
@@ -195,6 +196,7 @@ ProductListArea::ProductListArea(MainFormState& state, QWidget& window, QWidget*
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(0);
     m_searchKeyPanel = new SearchKeyPanel(m_state, this);
+    m_searchKeyButtons = new SearchKeyButtons(m_state, m_searchKeyPanel->Widget());
     listLayout->addWidget(m_searchKeyPanel->Widget());
     listLayout->addWidget(ProductList, 1);
     PanelHintColorCodes = new ColourLegendPanel(&m_window);
@@ -307,12 +309,14 @@ void ProductListArea::RenderCaptions()
 void ProductListArea::RenderKeyPanel()
 {
     m_searchKeyPanel->Render();
+    m_searchKeyButtons->Render();
 }
 
 void ProductListArea::RenderFilters()
 {
     m_filterBar->Render();
     m_searchKeyPanel->Render();
+    m_searchKeyButtons->Render();
     m_listModel->CaptionsChanged();
 }
 

@@ -17,6 +17,7 @@ class ColourLegendPanel;
 class FilterBar;
 class HoverPicturePanel;
 class ProductListModel;
+class SearchKeyButtons;
 class SearchKeyPanel;
 
 // The product list of the main window with everything on and around it: the filter bar on its
@@ -62,6 +63,7 @@ private:
     ProductListModel* m_listModel = nullptr;
     FilterBar* m_filterBar = nullptr;
     SearchKeyPanel* m_searchKeyPanel = nullptr;
+    SearchKeyButtons* m_searchKeyButtons = nullptr; // the key dialog's and the documentation's buttons
     bool m_rendering = false;
     RowId m_scrollRow = NoRow; // to be centred at the next focus update
     bool m_forwardingSelection = false; // the core follows the view's selection
