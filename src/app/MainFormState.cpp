@@ -167,7 +167,7 @@ bool MainFormState::FirstActivation()
     modelSettings.RegionIndex = RegionIndexForLanguage(m_language->Position());
     modelSettings.Range = ProductRangeFromSetting(m_prefs.ProductRange);
     modelSettings.OutdatedProductsEnabled = m_prefs.OutdatedProducts;
-    BuildProductModel(m_catalogue, modelSettings, Customer(), m_list);
+    m_modelRange = BuildProductModel(m_catalogue, modelSettings, Customer(), m_list).Range;
     m_modelBuilt = true;
     m_filters.ShownRowCount = m_list.TopLevelCount();
     Phase("model");
@@ -243,11 +243,6 @@ bool MainFormState::Close()
     m_prefs.LastX = m_inputs.Edit_X;
     m_prefs.LastPartNo = m_detail.LabelPartNo;
     m_prefs.ZoomFactor = m_zoom.Position;
-    if (m_languageChanged) {
-        // The language picked in the language box is the start-up language of the next run.
-        m_prefs.OverwriteLanguage2018_03 = true;
-        m_prefs.OverwriteLanguageIndex = m_language->Position();
-    }
     if (m_observer)
         m_observer->Closing(*m_store);
     WriteAppPreferences(*m_store, m_prefs);
@@ -562,7 +557,8 @@ bool MainFormState::ApplyLanguage(int position)
         return false;
     if (!m_language->ApplyLanguage(position))
         return false;
-    m_languageChanged = true;
+    m_prefs.OverwriteLanguage2018_03 = true;
+    m_prefs.OverwriteLanguageIndex = position;
     UpdateCaptions();
     if (m_modelBuilt)
         ShowSelectedProduct(false);

@@ -145,7 +145,9 @@ public:
     void ListHeaderClicked(int column);
     // A click or a key in the tree focused node.
     void TreeNodeActivated(TreeNodeIndex node);
-    // The language box's change handler.
+    // The language box's change handler. The language picked is the start-up language of the
+    // next run ("OverwriteLanguage2018_03", "OverwriteLanguageIndex") until the settings dialog's
+    // OverwriteLanguage is unticked.
     bool ApplyLanguage(int position);
     // The zoom slider; the stored "ZoomFactor" follows.
     void SetZoom(int position);
@@ -257,6 +259,7 @@ public:
 
 private:
     friend class MainWindowPartsList; // the parts-list area's view of this window
+    friend class MainWindowSettings; // the settings dialog's view of this window
 
     // SearchDriverEvents
     void ShowSelectedProduct(bool fromCustomerNumberBox) override;
@@ -320,7 +323,7 @@ private:
     bool m_firstActivationPending = false;
     bool m_startupCompleted = false;
     bool m_modelBuilt = false;
-    bool m_languageChanged = false;
+    ProductRange m_modelRange = ProductRange::WW; // the range the model was built with
 
     Catalogue m_catalogue;
     std::unique_ptr<LanguageState> m_language;
