@@ -48,7 +48,7 @@ QStringList StartCodes(const Catalogue& c)
     return QStringList(codes.begin(), codes.end());
 }
 
-Catalogue Build()
+Catalogue Build(int scale = 1)
 {
     Catalogue c;
     BuildProducts(c);
@@ -56,14 +56,15 @@ Catalogue Build()
     BuildTree(c);
     BuildMarkets(c);
     c.startCodes = StartCodes(c);
+    ScaleCatalogue(c, scale);
     return c;
 }
 
 } // namespace
 
-void GenerateCatalogue(TableWriter& writer)
+void GenerateCatalogue(TableWriter& writer, int scale)
 {
-    const Catalogue c = Build();
+    const Catalogue c = Build(scale);
     WriteProductColumns(c, writer);
     WriteMarkets(c, writer);
     WriteDescriptions(c, writer);

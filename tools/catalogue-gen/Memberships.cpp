@@ -11,12 +11,13 @@ namespace catgen {
 
 namespace {
 
-// `count` products chosen at random among those that pass `eligible`, in PARTNO_ order.
+// `count` products of the release chosen at random among those that pass `eligible`, with their
+// copies in a scaled catalogue, in PARTNO_ order.
 template <typename Pred> QStringList Choose(const Catalogue& c, int count, const char* seed, Pred eligible)
 {
     std::vector<int> pool;
     for (int i = 0; i < int(c.products.size()); ++i)
-        if (eligible(c.products[i]))
+        if (c.products[i].originalPartNo.isEmpty() && eligible(c.products[i]))
             pool.push_back(i);
     if (int(pool.size()) < count)
         Fail("%s: %d eligible products for %d", seed, int(pool.size()), count);
@@ -27,7 +28,7 @@ template <typename Pred> QStringList Choose(const Catalogue& c, int count, const
     QStringList out;
     for (int i : pool)
         out << c.products[i].partNo;
-    return out;
+    return WithCopies(c, out);
 }
 
 bool InFamily(const Catalogue& c, const Product& p, std::initializer_list<const char*> codes)

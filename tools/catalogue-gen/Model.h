@@ -113,6 +113,7 @@ struct Product {
     QString pic, sig, sym, hasAcc;
     bool eu = true, us = true;
     int idStartCode = -1; // kind "F": index into the family's start codes
+    QString originalPartNo; // a product of a copied series: the part number of the product it copies
 };
 
 // A withdrawn product (one line of OUTDATEDPRODUCTS).
@@ -120,6 +121,8 @@ struct OutdatedProduct {
     QString partNo;
     QString typeCode;
     Recipe recipe;
+    int family = -1; // the current series it belongs to or that succeeded it
+    bool predecessor = false; // of the predecessor series (typeCode starts with Family::predecessor)
 };
 
 // One node of the product tree.
@@ -157,6 +160,7 @@ struct Family {
     std::vector<Product> candidates;
     int sharedTypeCodes = 0; // products repeated under a second part number (bulk packs)
     int sharedPackUnit = 100;
+    QString original; // a copied series (scaled catalogue): the code of the series it copies
 };
 
 // Everything the tables are written from.
@@ -168,6 +172,7 @@ struct Catalogue {
     QStringList descCodes; // BNN_ID
     std::vector<TreeNode> tree; // TREENODES_ order (pre-order)
     QStringList startCodes; // LBStartIDCode
+    int scale = 1; // the catalogue holds this many copies of every series (ScaleCatalogue)
 };
 
 } // namespace catgen

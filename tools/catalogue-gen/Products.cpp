@@ -297,7 +297,7 @@ void BuildProducts(Catalogue& c)
             else
                 partNo = QString::number(numbers.Next(n, f.partGap, rng));
             if (withdrawn[fi][i]) {
-                c.outdated.push_back({partNo, p.typeCode, p.recipe});
+                c.outdated.push_back({partNo, p.typeCode, p.recipe, int(fi), false});
                 continue;
             }
             Product q = p;
@@ -328,8 +328,8 @@ void BuildProducts(Catalogue& c)
                 Recipe recipe = f.candidates[i].recipe;
                 if (!f.predecessorQualifier.empty())
                     recipe.qualifiers.insert(recipe.qualifiers.begin(), f.predecessorQualifier);
-                c.outdated.push_back(
-                    {QString::number(numbers.Next(n, 3, rng)), PredecessorCode(f, f.candidates[i].typeCode), recipe});
+                c.outdated.push_back({QString::number(numbers.Next(n, 3, rng)),
+                    PredecessorCode(f, f.candidates[i].typeCode), recipe, int(fi), true});
             }
     }
     if (int(sorted.size()) != ProductCount || int(c.outdated.size()) != OutdatedCount)

@@ -78,7 +78,7 @@ void WriteMarkets(const Catalogue& c, TableWriter& writer)
         if (p.us)
             us << p.partNo;
     }
-    if (eu.size() != EuCount + 1 || us.size() != UsCount + 1)
+    if (eu.size() != EuCount * c.scale + 1 || us.size() != UsCount * c.scale + 1)
         Fail("market ranges of %d and %d products", int(eu.size() - 1), int(us.size() - 1));
     writer.write("PARTNO_EU", TableEncoding::Utf8Bom, eu);
     writer.write("PARTNO_US", TableEncoding::Utf8Bom, us);
@@ -94,7 +94,8 @@ void WriteCoreRanges(const Catalogue& c, TableWriter& writer)
         std::vector<std::pair<int, const Product*>> ranked;
         for (const Product& p : c.products) {
             const Family& f = c.families[p.family];
-            if (f.core == 0 || !(region.usRange ? p.us : p.eu))
+            // A copied series' products join the range with their originals (below).
+            if (f.core == 0 || !(region.usRange ? p.us : p.eu) || !p.originalPartNo.isEmpty())
                 continue;
             const int score
                 = f.core * 10 + p.pop * 6 + familyBias[p.family] + rng.Range(0, 40) - (p.kind.isEmpty() ? 0 : 20);
@@ -110,7 +111,7 @@ void WriteCoreRanges(const Catalogue& c, TableWriter& writer)
         QStringList lines;
         for (const auto& entry : ranked)
             lines << entry.second->partNo;
-        writer.write(region.table, TableEncoding::Ansi, lines);
+        writer.write(region.table, TableEncoding::Ansi, WithCopies(c, lines));
     }
 }
 

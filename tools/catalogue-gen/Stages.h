@@ -16,6 +16,8 @@ inline constexpr int TreeMaxId = 2545;
 inline constexpr int OutdatedCount = 22086;
 inline constexpr int EuCount = 31059;
 inline constexpr int UsCount = 34852;
+// The largest --scale: tree-node numbers are 16-bit and keep clear of the program's own nodes.
+inline constexpr int MaxScale = 12;
 
 // Stops the generator with a message: the catalogue cannot be built as specified.
 [[noreturn]] void Fail(const char* format, ...);
@@ -29,6 +31,13 @@ void BuildDescriptions(Catalogue& catalogue);
 void BuildTree(Catalogue& catalogue);
 // Regions.cpp: the European and North-American ranges.
 void BuildMarkets(Catalogue& catalogue);
+
+// Scale.cpp: adds scale - 1 copies of every series (products, withdrawn products, tree branches).
+void ScaleCatalogue(Catalogue& catalogue, int scale);
+// The part number of the release's product that p is (or copies).
+QString OriginalPartNo(const Product& p);
+// The products listed (in PARTNO_ order) and their copies in PARTNO_ order.
+QStringList WithCopies(const Catalogue& catalogue, const QStringList& partNumbers);
 
 void WriteProductColumns(const Catalogue& catalogue, TableWriter& writer);
 void WriteDescriptions(const Catalogue& catalogue, TableWriter& writer);

@@ -27,8 +27,9 @@ private:
     QString m_error;
 };
 
-// Writes every table of the demo catalogue.
-void GenerateCatalogue(TableWriter& writer);
+// Writes every table of the demo catalogue; with scale > 1 every series has scale - 1 copies
+// (ScaleCatalogue in Stages.h).
+void GenerateCatalogue(TableWriter& writer, int scale = 1);
 
 // Writes the table ProgramStrings (its own source file: the texts of every language).
 void WriteProgramStrings(TableWriter& writer);

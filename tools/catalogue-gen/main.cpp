@@ -23,7 +23,18 @@ int main(int argc, char** argv)
     QCommandLineOption examplesOption("examples", "Print the documented example codes instead of writing tables.");
     parser.addOption(qrcOption);
     parser.addOption(examplesOption);
+    QCommandLineOption scaleOption("scale",
+        "Write a catalogue N times the size (1 to 12): every series gets N - 1 copies with series codes, part "
+        "numbers and tree branches of their own.",
+        "N", "1");
+    parser.addOption(scaleOption);
     parser.process(app);
+    bool scaleOk = false;
+    const int scale = parser.value(scaleOption).toInt(&scaleOk);
+    if (!scaleOk || scale < 1 || scale > catgen::MaxScale) {
+        std::fprintf(stderr, "pardex-catalogue-gen: --scale takes a whole number from 1 to %d\n", catgen::MaxScale);
+        return 2;
+    }
     if (parser.isSet(examplesOption)) {
         catgen::PrintExamples();
         return 0;
@@ -34,7 +45,7 @@ int main(int argc, char** argv)
     }
 
     catgen::TableWriter writer(parser.value(outOption));
-    catgen::GenerateCatalogue(writer);
+    catgen::GenerateCatalogue(writer, scale);
     if (!writer.writeQrc(parser.value(qrcOption))) {
         std::fprintf(stderr, "pardex-catalogue-gen: %s\n", qPrintable(writer.errorString()));
         return 1;
