@@ -59,8 +59,10 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new QTemporaryDir;
-        const ProgramResult r = RunProgram(
-            Generator(), {"--scale", "3", "--out", s_dir->path(), "--qrc", s_dir->filePath("catalogue.qrc")}, 180000);
+        const ProgramResult r = RunProgram(Generator(),
+            {"--scale", "3", "--out", s_dir->path(), "--qrc", s_dir->filePath("catalogue.qrc"), "--customer-out",
+                s_dir->filePath("customer")},
+            180000);
         s_generated = r.exitCode == 0;
         if (!s_generated)
             std::fprintf(stderr, "%s\n", qPrintable(r.err));
@@ -157,6 +159,53 @@ TEST_F(ScaledCatalogue, CopiedSeriesHaveTreeBranchesAndWithdrawnProducts)
     const ProgramResult product = Cli({"product", "--outdated", withdrawnCopy});
     ASSERT_EQ(product.exitCode, 0) << product.err.toStdString();
     EXPECT_TRUE(product.out.contains("KVRE-")) << product.out.toStdString();
+}
+
+// Entries per customer file, as `pardex-cli customer-data check` counts them.
+std::map<QString, int> CustomerEntries(const QString& folder, const QString& catalogueDir)
+{
+    QStringList args {"customer-data", "check", folder};
+    if (!catalogueDir.isEmpty())
+        args << "--catalogue-dir" << catalogueDir;
+    const ProgramResult r = RunProgram(QString::fromUtf8(CliPath), args);
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    std::map<QString, int> entries;
+    for (const QString& line : r.out.split('\n'))
+        if (!line.startsWith(' ') && line.endsWith(" entries"))
+            entries[line.section(':', 0, 0)] = line.section(", ", -1).section(' ', 0, 0).toInt();
+    return entries;
+}
+
+TEST_F(ScaledCatalogue, CustomerDataGrowsWithTheCatalogue)
+{
+    QTemporaryDir release;
+    const ProgramResult r = RunProgram(Generator(),
+        {"--out", release.path(), "--qrc", release.filePath("catalogue.qrc"), "--customer-out",
+            release.filePath("customer")},
+        180000);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const std::map<QString, int> one = CustomerEntries(release.filePath("customer"), QString());
+    const std::map<QString, int> three = CustomerEntries(QDir(Dir()).filePath("customer"), Dir());
+    ASSERT_EQ(one.size(), 6u);
+    ASSERT_EQ(three.size(), one.size());
+    for (const auto& [file, count] : one) {
+        EXPECT_GT(count, 0) << file.toStdString();
+        // The extra tree nodes count their root too: one plant, a hall with lines per copy.
+        const int root = file == "extra tree nodes" ? 1 : 0;
+        EXPECT_NEAR(double(three.at(file) - root) / (count - root), 3.0, 0.1) << file.toStdString();
+    }
+    // A copied series' product carries its customer values in the model.
+    QString priced;
+    for (const QString& line : Utf8Lines(QDir(Dir()).filePath("customer/AdditionalInformation1_NetPrice.txt")))
+        if (line.startsWith('2') && line.section('=', 0, 0).size() == 8) {
+            priced = line;
+            break;
+        }
+    ASSERT_FALSE(priced.isEmpty());
+    const ProgramResult product
+        = Cli({"product", priced.section('=', 0, 0), "--customer-dir", QDir(Dir()).filePath("customer")});
+    ASSERT_EQ(product.exitCode, 0) << product.err.toStdString();
+    EXPECT_TRUE(product.out.contains('"' + priced.section('=', 1) + '"')) << product.out.toStdString();
 }
 
 TEST(CatalogueGeneratorScale, RefusesScalesOutsideItsRange)

@@ -62,9 +62,11 @@ Catalogue Build(int scale = 1)
 
 } // namespace
 
-void GenerateCatalogue(TableWriter& writer, int scale)
+void GenerateCatalogue(TableWriter& writer, int scale, const QString& customerFolder)
 {
     const Catalogue c = Build(scale);
+    if (!customerFolder.isEmpty())
+        WriteCustomerData(c, customerFolder);
     WriteProductColumns(c, writer);
     WriteMarkets(c, writer);
     WriteDescriptions(c, writer);

@@ -39,6 +39,9 @@ QString OriginalPartNo(const Product& p);
 // The products listed (in PARTNO_ order) and their copies in PARTNO_ order.
 QStringList WithCopies(const Catalogue& catalogue, const QStringList& partNumbers);
 
+// CustomerData.cpp: customer data files whose entries grow with the catalogue.
+void WriteCustomerData(const Catalogue& catalogue, const QString& folder);
+
 void WriteProductColumns(const Catalogue& catalogue, TableWriter& writer);
 void WriteDescriptions(const Catalogue& catalogue, TableWriter& writer);
 void WriteTree(const Catalogue& catalogue, TableWriter& writer);

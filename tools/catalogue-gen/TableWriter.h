@@ -28,8 +28,9 @@ private:
 };
 
 // Writes every table of the demo catalogue; with scale > 1 every series has scale - 1 copies
-// (ScaleCatalogue in Stages.h).
-void GenerateCatalogue(TableWriter& writer, int scale = 1);
+// (ScaleCatalogue in Stages.h). A customerFolder that is not empty receives customer data files
+// sized by the catalogue (WriteCustomerData).
+void GenerateCatalogue(TableWriter& writer, int scale = 1, const QString& customerFolder = {});
 
 // Writes the table ProgramStrings (its own source file: the texts of every language).
 void WriteProgramStrings(TableWriter& writer);

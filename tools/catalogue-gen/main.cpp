@@ -28,6 +28,11 @@ int main(int argc, char** argv)
         "numbers and tree branches of their own.",
         "N", "1");
     parser.addOption(scaleOption);
+    QCommandLineOption customerOption("customer-out",
+        "Also write customer data files (prices, storage places, material numbers, a filter, own products, "
+        "halls) whose entries grow with the catalogue into this folder.",
+        "dir");
+    parser.addOption(customerOption);
     parser.process(app);
     bool scaleOk = false;
     const int scale = parser.value(scaleOption).toInt(&scaleOk);
@@ -45,7 +50,7 @@ int main(int argc, char** argv)
     }
 
     catgen::TableWriter writer(parser.value(outOption));
-    catgen::GenerateCatalogue(writer, scale);
+    catgen::GenerateCatalogue(writer, scale, parser.value(customerOption));
     if (!writer.writeQrc(parser.value(qrcOption))) {
         std::fprintf(stderr, "pardex-catalogue-gen: %s\n", qPrintable(writer.errorString()));
         return 1;
