@@ -74,4 +74,9 @@ SettingsOutcome MainWindowSettings::Accept(const SettingsState& dialog)
     return out;
 }
 
+void MainWindowSettings::OnLanguageChanged(std::function<void()> changed)
+{
+    m_state.m_language->AddLanguageObserver([changed = std::move(changed)](const LanguageState&) { changed(); });
+}
+
 } // namespace pardex

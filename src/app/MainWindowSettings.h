@@ -4,6 +4,8 @@
 
 #include "app/SettingsState.h"
 
+#include <functional>
+
 namespace pardex {
 
 class MainFormState;
@@ -28,6 +30,8 @@ public:
     // the product range itself at the next start. The returned outcome holds what the window
     // applies to its widgets.
     SettingsOutcome Accept(const SettingsState& dialog);
+    // Called after every language switch of the window (captions that follow the language).
+    void OnLanguageChanged(std::function<void()> changed);
 
 private:
     MainFormState& m_state;

@@ -236,6 +236,7 @@ void ClipboardBar::Render()
     const bool onReturn = ticks.Ticked(QStringLiteral("RET_Enabled"));
     ButtonActionOnReturn->setIcon(ButtonImage(onReturn ? 3 : 2));
     ButtonActionOnReturn->setToolTip(m_features->ProgramString(62));
+    ButtonActionOnReturn->setText(m_features->ProgramString(62)); // shown with "Buttons with Text"
     ButtonHistory->setText(
         m_features->ProgramString(183).isEmpty() ? QStringLiteral("History") : m_features->ProgramString(183));
 }

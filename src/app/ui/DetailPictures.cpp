@@ -156,6 +156,14 @@ void DetailPictures::Render(const DetailAreaModel& model)
         AskTopFeatures();
 }
 
+void DetailPictures::Redraw()
+{
+    m_shownRequests.clear();
+    m_generation = 0;
+    const DetailAreaModel model = m_model;
+    Render(model);
+}
+
 void DetailPictures::Received(quint64 generation, const MediaResult& result)
 {
     if (generation != m_generation)

@@ -30,6 +30,8 @@ public:
 
     // Shows the pictures of the model's product; asks for them only when the product changed.
     void Render(const DetailAreaModel& model);
+    // Drops the shown pictures and asks for them again (after the settings dialog).
+    void Redraw();
 
     // The pictures as shown (null while none): for tests and the copy menu.
     const QImage& SmallPicture() const { return m_small; }

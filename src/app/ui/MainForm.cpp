@@ -8,6 +8,7 @@
 #include "app/ui/PartsListArea.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
+#include "app/ui/SettingsWiring.h"
 #include "handover/ui/HandoverWiring.h"
 #include "search/ResultList.h"
 
@@ -309,6 +310,7 @@ void MainForm::BuildWidgets()
     bottom->addWidget(new ClipboardBar(m_state, this)); // history, clipboard monitor, Return actions
     bottom->addSpacing(8);
     bottom->addWidget(m_partsArea->MainButtons());
+    bottom->addWidget((new SettingsWiring(m_state, *this, *m_partsArea, *m_detailArea))->Button());
     bottom->addStretch(1);
     bottom->addWidget(ButtonZoomMinus);
     bottom->addWidget(TrackBarZoom);

@@ -97,8 +97,8 @@ ExportFormMulit& HandoverWiring::DialogOptions()
 bool HandoverWiring::TrsCopy() const
 {
     // The settings dialog's "TRS Copy" (preference "OTRS"): the bordered layout, and the marked
-    // customer labels in mail subjects.
-    return m_state.Store().ReadPreference(QStringLiteral("OTRS"), false);
+    // customer labels in mail subjects. As the dialog left it, not as the last run stored it.
+    return m_state.Preferences().OTRS;
 }
 
 void HandoverWiring::TableLine(bool toMail)
