@@ -31,6 +31,9 @@ constexpr int LineBasket = 25;
 constexpr int LineCopy = 28;
 constexpr int LineDownload = 31; // "Instant Download from Internet"
 constexpr int LineSearchForCaption = 27; // LabelSearchFor
+constexpr int LineSearchLabel = 13; // "Search", the label beside EditID1
+constexpr int LinePartNo = 14;
+constexpr int LineType = 44;
 constexpr int LineManual = 29;
 constexpr int LineReverseAccessories = 148;
 constexpr int LineConfigure = 149;
@@ -67,6 +70,8 @@ DetailAreaCaptions CaptionsOf(const LanguageState& l)
     c.Eplan = QStringLiteral("EPLAN");
     c.CheckConfiguration = QStringLiteral("✔");
     c.CopyAll = c.Copy + QStringLiteral(" *");
+    // What EditID1 takes: part numbers and type codes (ID codes and keys are searched too).
+    c.EditID1TextHint = l.ProgramString(LinePartNo) + QStringLiteral(" / ") + l.ProgramString(LineType);
     return c;
 }
 
@@ -113,6 +118,8 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
     in.PanelColour = d.PanelColour;
     in.ConfigurePrefix = m.Captions.Configure;
     in.SearchForCaption = language.ProgramString(LineSearchForCaption);
+    in.EditID1TextHint = m.Captions.EditID1TextHint;
+    in.SearchLabelCaption = language.ProgramString(LineSearchLabel);
     in.CopyWord = m.Captions.Copy;
     in.CompareWord = m.Captions.Compare;
     in.AppButton = inputs.BtnAppDepot;
@@ -138,6 +145,7 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
         in.Product.AppCode = inputs.BtnAppDepot.ImageIndex == 1 ? inputs.BtnAppDepot.Caption : QString();
         in.AppDepotListed
             = catalogue.HasTable(u"PartNo_AppDepot") && catalogue.Table(u"PartNo_AppDepot").Contains(record->PartNo);
+        in.CustomerNumber = CustomerNumberShown(customer.SearchKeys(), state.CustomerNumberIndex(), *record);
         if (record->OrderKind == u"A") {
             if (const AdditionalProductGroup* group = GroupOf(*record, additional)) {
                 in.GroupName = group->Name;

@@ -44,6 +44,7 @@ struct DetailAreaCaptions {
     QString Eplan; // "EPLAN"
     QString CheckConfiguration; // "Check"
     QString CopyAll;
+    QString EditID1TextHint; // "Part no. / Type": EditID1's hint while it is empty
 };
 
 struct DetailAreaModel {

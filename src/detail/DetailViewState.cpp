@@ -1,5 +1,6 @@
 #include "detail/DetailViewState.h"
 
+#include "catalogue/CustomerDataSource.h"
 #include "search/TextOps.h"
 
 namespace pardex {
@@ -88,9 +89,28 @@ AdditionalProductLinks AdditionalProductLinksOf(const ProductRecord& row)
     return AdditionalProductLinks {row.Extra, row.PicId, row.SymId, row.PicId};
 }
 
+QString CustomerNumberShown(const CustomerSearchKeys* keys, int keyIndex, const ProductRecord& row)
+{
+    if (!keys || !keys->ShowFastType || keyIndex < 0 || keyIndex >= keys->Keys.size() || row.OrderKind == u"X")
+        return {};
+    const AddSearchKey& key = keys->Keys[keyIndex];
+    return key.PartNo == row.PartNo ? key.SearchKey : QString();
+}
+
+QString SearchButtonHint(const DetailViewInput& in)
+{
+    const QString lineBreak = QStringLiteral("\n\r");
+    const QString target = in.Row ? in.SearchLabelCaption : QStringLiteral("Support Portal");
+    QString hint = in.EditID1TextHint + QStringLiteral(" (") + target + QStringLiteral("):") + lineBreak + in.EditID1;
+    if (in.EditID2Visible)
+        hint += lineBreak + in.EditID2;
+    return hint;
+}
+
 DetailViewState BuildDetailViewState(const DetailViewInput& in)
 {
     DetailViewState s;
+    s.SearchButtonHint = SearchButtonHint(in);
     const LinkContext& c = in.Links;
     const QString& loc = c.LocaleCode;
     if (!in.Row) {
@@ -109,6 +129,7 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
     const QString& kind = r.OrderKind;
     const LinkProduct& p = in.Product;
     s.HasProduct = true;
+    s.LabelPartNo = in.CustomerNumber.isEmpty() ? r.PartNo : in.CustomerNumber;
     s.PanelColour = in.PanelColour;
     DetailToolbar& t = s.Toolbar;
     DetailLinks& l = s.Links;
@@ -256,7 +277,7 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
             addInfoTitle += QStringLiteral("  ");
         addInfoTitle += r.AddInfo[i];
     }
-    s.WindowTitle = r.PartNo + QStringLiteral(" - ") + typeCode + QStringLiteral("  ") + r.Description
+    s.WindowTitle = s.LabelPartNo + QStringLiteral(" - ") + typeCode + QStringLiteral("  ") + r.Description
         + QStringLiteral("  ") + addInfoTitle + in.TitleSuffix;
     return s;
 }

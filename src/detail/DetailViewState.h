@@ -17,6 +17,8 @@
 
 namespace pardex {
 
+struct CustomerSearchKeys;
+
 // The product toolbar and the buttons and menu items that follow it.
 struct DetailToolbar {
     bool BtnDocumentationEnabled = false;
@@ -134,6 +136,8 @@ struct DetailViewInput {
     QColor PanelColour; // the view's panel colour as DetailView computed it
     QString ConfigurePrefix; // caption prefix of BtnConfigure
     QString SearchForCaption; // LabelSearchFor
+    QString EditID1TextHint; // the text hint of EditID1 (shown while the box is empty)
+    QString SearchLabelCaption; // the caption of the search label beside EditID1
     std::array<AddInfoColumnView, 9> AddInfoColumns {};
     // Column 4 holds alternatives (its customer file says so and may).
     bool AddInfo4Alternatives = false;
@@ -144,10 +148,13 @@ struct DetailViewInput {
     bool AppDepotListed = false;
     // The badge of product filter 9, when the product-filter file enables it.
     bool Filter9BadgeEnabled = false;
+    // The customer number LabelPartNo shows instead of the part number (CustomerNumberShown).
+    QString CustomerNumber;
 };
 
 struct DetailViewState {
     bool HasProduct = false;
+    QString LabelPartNo; // the part number, or the customer number in the customer-number display mode
     DetailToolbar Toolbar;
     DetailLinks Links;
     bool BannerVisible = false; // PanelOutdatedProducts
@@ -157,6 +164,7 @@ struct DetailViewState {
     bool LabelStarVisible = false;
     bool LabelStar3Visible = false; // "★ Standard"
     QString SearchSPCaption; // the caption of LabelSearchSP without a product
+    QString SearchButtonHint; // the hint of the search button RightButton
     QString ConfigureCaption; // BtnConfigure, kind "F"
     std::array<AddInfoLabelView, 9> AddInfo {};
     QList<AlternativeView> Alternatives; // column 4 in alternatives mode
@@ -166,6 +174,18 @@ struct DetailViewState {
     AppButtonState AppButton; // BtnAppDepot
     bool Filter9Visible = false; // LnkLabelFilter9
 };
+
+// The customer number LabelPartNo shows for row in the customer-number display mode
+// ("ShowFastType" of the search-key file): the number of the key marked in the customer-number box
+// (keyIndex) when that key belongs to the row's part number. Rows of kind "X" keep their part
+// number (their key gives the length box its length instead). Empty when the part number shows.
+QString CustomerNumberShown(const CustomerSearchKeys* keys, int keyIndex, const ProductRecord& row);
+
+// The hint of the search button: the text hint of EditID1, " (" + what the button searches + "):",
+// then EditID1 and, while the second box shows, EditID2, each on a line of its own ("\n\r").
+// Without a product the button searches the support portal ("Support Portal"), else what the
+// search label names.
+QString SearchButtonHint(const DetailViewInput& in);
 
 DetailViewState BuildDetailViewState(const DetailViewInput& in);
 

@@ -1,5 +1,7 @@
 #include "detail/DetailViewState.h"
 
+#include "catalogue/CustomerDataSource.h"
+
 #include <gtest/gtest.h>
 
 namespace pardex {
@@ -118,6 +120,72 @@ TEST(DetailViewState, WithoutAProductEveryProductButtonIsOffAndTheSupportSearchS
     EXPECT_TRUE(s.Toolbar.LabelSearchSPVisible);
     EXPECT_EQ(s.SearchSPCaption, QStringLiteral("Search for >ABC< Online"));
     EXPECT_EQ(s.Links.SearchSP, SupportSearchLink(Context(), QStringLiteral("ABC"), QStringLiteral("de-at_at")));
+}
+
+TEST(DetailViewState, TheSearchButtonHintNamesWhatItSearchesAndTheInput)
+{
+    const ProductRecord row = Row("163489", "");
+    const struct {
+        const char* what;
+        const ProductRecord* row;
+        bool secondBox;
+        QString hint;
+    } cases[] = {
+        {"product", &row, false, QStringLiteral("Part no. / Type (Search):\n\r163489")},
+        {"product with a second box", &row, true, QStringLiteral("Part no. / Type (Search):\n\r163489\n\rM4C")},
+        {"no product: the support portal", nullptr, true,
+            QStringLiteral("Part no. / Type (Support Portal):\n\rABC\n\rM4C")},
+        {"no product, one box", nullptr, false, QStringLiteral("Part no. / Type (Support Portal):\n\rABC")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailViewInput in = Input(c.row);
+        in.EditID1TextHint = QStringLiteral("Part no. / Type");
+        in.SearchLabelCaption = QStringLiteral("Search");
+        in.EditID2 = QStringLiteral("M4C");
+        in.EditID2Visible = c.secondBox;
+        EXPECT_EQ(BuildDetailViewState(in).SearchButtonHint, c.hint);
+    }
+}
+
+TEST(DetailViewState, TheCustomerNumberDisplayModeShowsTheMarkedKeysNumber)
+{
+    CustomerSearchKeys keys;
+    keys.ShowFastType = true;
+    keys.Keys = {AddSearchKey {QStringLiteral("163489"), QStringLiteral("4711")},
+        AddSearchKey {QStringLiteral("533099"), QStringLiteral("4712"), QStringLiteral("PLM-32-120-KXV-A")}};
+    CustomerSearchKeys listOnly = keys;
+    listOnly.ShowFastType = false;
+    const ProductRecord ordinary = Row("163489", "");
+    const ProductRecord length = Row("533099", "X");
+    const struct {
+        const char* what;
+        const CustomerSearchKeys* keys;
+        int index;
+        const ProductRecord& row;
+        const char* shown;
+    } cases[] = {
+        {"the marked key of the row's part number", &keys, 0, ordinary, "4711"},
+        {"display mode off", &listOnly, 0, ordinary, ""},
+        {"no key marked", &keys, -1, ordinary, ""},
+        {"the marked key belongs to another part number", &keys, 1, ordinary, ""},
+        {"a length product keeps its part number", &keys, 1, length, ""},
+        {"index beyond the keys", &keys, 2, ordinary, ""},
+        {"no key file", nullptr, 0, ordinary, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CustomerNumberShown(c.keys, c.index, c.row), QString::fromLatin1(c.shown));
+    }
+
+    // The label and the window title show the customer number; the links keep the part number.
+    DetailViewInput in = Input(&ordinary);
+    in.CustomerNumber = QStringLiteral("4711");
+    const DetailViewState s = BuildDetailViewState(in);
+    EXPECT_EQ(s.LabelPartNo, QStringLiteral("4711"));
+    EXPECT_TRUE(s.WindowTitle.startsWith(QStringLiteral("4711 - "))) << qPrintable(s.WindowTitle);
+    EXPECT_TRUE(s.Links.DataSheet.contains(QStringLiteral("163489"))) << qPrintable(s.Links.DataSheet);
+    EXPECT_EQ(BuildDetailViewState(Input(&ordinary)).LabelPartNo, QStringLiteral("163489"));
 }
 
 TEST(DetailViewState, BannersStarsAndTheConfigureCaption)

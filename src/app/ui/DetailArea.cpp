@@ -381,7 +381,8 @@ void DetailArea::Render()
     const DetailView& d = m_state.Detail();
     const DetailViewState& v = m_model.View;
     const bool rtl = m_state.RightToLeft();
-    LabelPartNo->setText(rtl ? IsolatedText(d.LabelPartNo) : d.LabelPartNo);
+    const QString partNo = m_model.HasProduct ? v.LabelPartNo : d.LabelPartNo;
+    LabelPartNo->setText(rtl ? IsolatedText(partNo) : partNo);
     LabelTypeCode->setText(rtl ? IsolatedText(d.LabelTypeCode) : d.LabelTypeCode);
     LabelDESCRIPTION->setText(d.LabelDESCRIPTION);
     if (EditNo->text() != d.EditNo)

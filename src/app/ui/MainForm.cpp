@@ -6,6 +6,7 @@
 #include "app/ui/DetailArea.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/PartsListArea.h"
+#include "app/ui/PlainToolTip.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
 #include "app/ui/SettingsWiring.h"
@@ -561,6 +562,9 @@ void MainForm::RenderDetail()
 {
     const DetailView& d = m_state.Detail();
     m_detailArea->Render();
+    const DetailAreaModel& area = m_detailArea->Model();
+    EditID1->setPlaceholderText(area.Captions.EditID1TextHint);
+    RightButton->setToolTip(PlainToolTip(area.View.SearchButtonHint)); // the typed text, never markup
     SetBackground(EditID1, d.InputBoxColour);
     SetBackground(EditID2, d.InputBoxColour);
     NoOfItemsInProductList->setText(d.NoOfItemsInProductList);

@@ -139,6 +139,12 @@ TEST_F(DetailAreaTest, TheToolbarAndTheLinksFollowTheProduct)
         EXPECT_EQ(Shown(*form, "LnkLabelDatasheet"), c.dataSheetLink);
         EXPECT_EQ(Shown(*form, "LabelSearchSP"), c.searchLabel);
         EXPECT_FALSE(Shown(*form, "ButtonAdd2Schemex")); // the drawing program's button stays hidden
+        // The search button's hint names what it searches and the typed input.
+        const QString hint = Child<QToolButton>(*form, "RightButton")->toolTip();
+        const QString target = c.searchLabel ? QStringLiteral("Support Portal") : form->State().Captions().LabelSearch;
+        EXPECT_TRUE(hint.startsWith(Child<QLineEdit>(*form, "EditID1")->placeholderText() + QStringLiteral(" (")
+            + target + QStringLiteral("):\n\r") + QString::fromLatin1(c.input)))
+            << qPrintable(hint);
         if (c.dataSheetLink) {
             EXPECT_TRUE(Child<QLabel>(*form, "LnkLabelDatasheet")->toolTip().contains(QString::fromLatin1(c.partNo)));
             EXPECT_TRUE(form->windowTitle().startsWith(QString::fromLatin1(c.partNo) + QStringLiteral(" - ")));
@@ -148,6 +154,22 @@ TEST_F(DetailAreaTest, TheToolbarAndTheLinksFollowTheProduct)
             EXPECT_TRUE(shown.endsWith(QStringLiteral(" >NOTHING-LIKE-IT< Online"))) << qPrintable(shown);
         }
     }
+}
+
+TEST_F(DetailAreaTest, TheCustomerNumberDisplayModeShowsTheCustomersNumber)
+{
+    ASSERT_TRUE(WriteBytes(QDir(m_customer).filePath(QStringLiteral("AdditionalSearchkey.txt")),
+        "[Settings]\nAdditionalSearchDescription=Plant no.\nShowFastType=1\n"
+        "[Additional_SearchKey]\n4711=163489;KVRA-32-100-KXVA-N3\n"));
+    auto form = Open();
+    auto* label = Child<QLabel>(*form, "LabelPartNo");
+    Type(*form, QStringLiteral("163489"));
+    EXPECT_EQ(label->text(), QStringLiteral("4711"));
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("4711 - "))) << qPrintable(form->windowTitle());
+    // The links still name the maker's part number.
+    EXPECT_TRUE(Child<QLabel>(*form, "LnkLabelDatasheet")->toolTip().contains(QStringLiteral("163489")));
+    Type(*form, QStringLiteral("10000"));
+    EXPECT_EQ(label->text(), QStringLiteral("10000"));
 }
 
 TEST_F(DetailAreaTest, ARightClickOnALinkOffersItsMenuHook)
