@@ -46,9 +46,16 @@ test-release: build
 test-asan: build-asan
 	@ctest --preset asan $(CTEST_ARGS)
 
+# The start-up, model, search, filter and language benchmarks run on the release catalogue and on a
+# 10x one (generated once into build/release/catalogue-10x by the target catalogue_10x) and are
+# printed side by side (scripts/bench-scaled.sh); the others run on the release catalogue.
+SCALED_BENCHES := catalogueload productmodel search filter language
 bench: build
-	@cmake --build --preset release --target benchmarks -j $(JOBS)
-	@for b in build/release/bench/bench_*; do [[ -f $$b && -x $$b ]] || continue; echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	@cmake --build --preset release --target benchmarks catalogue_10x -j $(JOBS)
+	@for b in build/release/bench/bench_*; do [[ -f $$b && -x $$b ]] || continue; \
+	  [[ " $(SCALED_BENCHES) " == *" $${b##*/bench_} "* ]] && continue; \
+	  echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	@bash scripts/bench-scaled.sh build/release
 
 screenshot: build
 	@bash scripts/screenshot.sh

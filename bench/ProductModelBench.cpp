@@ -1,7 +1,7 @@
 // Building the product model and the product tree, and the description and tree-name part of a
-// language change. Runs on the built-in demo catalogue; a build without it falls back to a
-// generated catalogue of the release's size (35,560 products, 960 description codes in 25 blocks,
-// 2,328 tree nodes, 22,086 outdated products, eight core ranges). The label says which.
+// language change. Runs on the built-in demo catalogue (PARDEX_CATALOGUE_DIR: a catalogue folder); a build without it
+// falls back to a generated catalogue of the release's size (35,560 products, 960 description codes in 25 blocks, 2,328
+// tree nodes, 22,086 outdated products, eight core ranges). The label says which.
 #include "app/SiteSettings.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
@@ -178,15 +178,16 @@ Catalogue MakeCatalogue()
     return cat;
 }
 
-// The demo catalogue packed into the program, loaded as the command-line tool loads it.
+// The demo catalogue packed into the program (or the folder PARDEX_CATALOGUE_DIR names), loaded
+// as the command-line tool loads it.
 std::optional<Catalogue> DemoCatalogue()
 {
     try {
-        const EmbeddedTableSource source;
+        const std::unique_ptr<TableSource> source = OpenTableSource();
         CatalogueLoadOptions options = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
         options.ProgramFolder.clear();
         Catalogue catalogue;
-        const CatalogueLoader loader(source, options);
+        const CatalogueLoader loader(*source, options);
         loader.LoadStep1(catalogue);
         loader.LoadStep2(catalogue);
         return catalogue;

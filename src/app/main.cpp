@@ -81,8 +81,9 @@ void PrintHelp()
                 "  --search TEXT            The text typed before the screenshot.\n"
                 "  --language N             The language position switched to before the screenshot.\n"
                 "  --latency-report         Start, type four searches (30 keys) into the focused box and print\n"
-                "                           the time from each key to the repainted window, then the time of\n"
-                "                           a language switch with the whole list shown, then exit.\n"
+                "                           the time from each key to the repainted window, then type the\n"
+                "                           type filter *KXV?A over the whole list, then time a language\n"
+                "                           switch with the whole list shown, then exit.\n"
                 "Switches: /S treat the user as external, /N load no additional-information files,\n"
                 "          /1 ... /9 skip additional-information file 1 ... 9.\n");
 }

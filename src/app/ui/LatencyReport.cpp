@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
 
 namespace pardex {
 
@@ -119,6 +121,50 @@ bool RunLatencyReport(MainForm& window)
     const Figures cpu = Summarise(cpuTimes);
     std::printf("keys %lld, median %.2f ms, max %.2f ms (processor time median %.2f ms, max %.2f ms)\n",
         static_cast<long long>(times.size()), keys.Median, keys.Max, cpu.Median, cpu.Max);
+
+    // The type filter over every row: switched on with its button, typed key by key into its box,
+    // cleared and switched off again, so that the whole list is shown for the language switch.
+    auto* filterOff = window.findChild<QToolButton*>(QStringLiteral("ImageFilterTypeOFF"));
+    auto* filterOn = window.findChild<QToolButton*>(QStringLiteral("ImageFilterTypeON"));
+    auto* filterBox = window.findChild<QLineEdit*>(QStringLiteral("FilterByType"));
+    if (filterOff && filterOn && filterBox && filterOff->isVisible()) {
+        filterOff->click();
+        QApplication::sendPostedEvents();
+        window.repaint();
+        if (QApplication::focusWidget() != filterBox)
+            filterBox->setFocus();
+        const QString pattern = QStringLiteral("*KXV?A");
+        QList<double> filterTimes;
+        QList<double> filterCpu;
+        for (const QChar c : pattern) {
+            const KeyTime time = SendKey(window, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            filterTimes.append(time.Wall);
+            filterCpu.append(time.Cpu);
+        }
+        const qsizetype filtered = list->model()->rowCount();
+        const bool typed = filterBox->text() == pattern;
+        whole = whole && typed;
+        for (const auto& [key, modifiers, text] :
+            {std::tuple {int(Qt::Key_A), Qt::KeyboardModifiers(Qt::ControlModifier), QStringLiteral("\x01")},
+                std::tuple {int(Qt::Key_Backspace), Qt::KeyboardModifiers(Qt::NoModifier), QString()}}) {
+            const KeyTime time = SendKey(window, key, modifiers, text);
+            filterTimes.append(time.Wall);
+            filterCpu.append(time.Cpu);
+        }
+        filterOn->click();
+        QApplication::sendPostedEvents();
+        window.repaint();
+        const Figures filterKeys = Summarise(filterTimes);
+        const Figures filterKeysCpu = Summarise(filterCpu);
+        std::printf("type filter %s: box \"%s\"%s, %lld rows shown; keys %lld (typing and clearing), median %.2f ms, "
+                    "max %.2f ms (processor time median %.2f ms, max %.2f ms)\n",
+            qPrintable(pattern), qPrintable(filterBox->text().isEmpty() ? pattern : filterBox->text()),
+            typed ? "" : " (TYPING LOST)", static_cast<long long>(filtered), static_cast<long long>(filterTimes.size()),
+            filterKeys.Median, filterKeys.Max, filterKeysCpu.Median, filterKeysCpu.Max);
+        edit->setFocus();
+    } else {
+        std::printf("type filter: its button is not shown\n");
+    }
 
     // The language switch with every row shown (the last search showed the whole list).
     const qsizetype shown = list->model()->rowCount();
