@@ -77,6 +77,11 @@ ParsedProgramArguments ParseProgramArguments(const QStringList& arguments)
                           .arg(EscapeControls(text));
                 return parsed;
             }
+        } else if (arg == u"--demo-latest-version") {
+            if (!value(options.DemoLatestVersion))
+                return parsed;
+        } else if (arg == u"--demo-tampered-update") {
+            options.DemoTamperedUpdate = true;
         } else if (arg == u"--latency-report") {
             options.LatencyReport = true;
         } else if (arg == u"--screenshot") {

@@ -20,6 +20,11 @@ struct ProgramOptions {
     // "--demo-picture-delay MS": the demo's simulator answers every picture after MS milliseconds
     // (how the window behaves on a slow network); -1: at once.
     int DemoPictureDelayMs = -1;
+    // "--demo-latest-version V": the version the demo's simulator announces (default its own).
+    QString DemoLatestVersion;
+    // "--demo-tampered-update": the demo's simulator serves its program update with one byte
+    // changed, so the update is refused.
+    bool DemoTamperedUpdate = false;
 };
 
 struct ParsedProgramArguments {

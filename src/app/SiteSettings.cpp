@@ -63,6 +63,8 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "PricingServiceUrl", s.PricingServiceUrl);
     Read(settings, "SiteScheme", s.SiteScheme);
     Read(settings, "OnlineTimeLimitMs", s.OnlineTimeLimitMs);
+    // program updates
+    Read(settings, "UpdatePublicKey", s.UpdatePublicKey);
     // link builder
     Read(settings, "FileServerBase", s.FileServerBase);
     Read(settings, "InternalCadBase", s.InternalCadBase);

@@ -71,6 +71,12 @@ struct SiteSettings {
     // A service that accepts the connection and never answers is given up after this long.
     int OnlineTimeLimitMs = 5000;
 
+    // ---- program updates (src/services/SelfUpdate.h) ----
+    // The public key that signs the site's program updates: Base64 of the 32 raw bytes of an
+    // Ed25519 key (scripts/sign-update.sh prints it). Empty: the site publishes no signed updates,
+    // and the program never replaces itself.
+    QString UpdatePublicKey;
+
     // ---- link builder (src/detail) ----
     // Bases of the links that do not point into the main web site. Each ends with "/" except the
     // sales platform and the electrical-CAD portal, whose paths are appended with a leading "/".

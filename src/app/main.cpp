@@ -59,6 +59,20 @@ void TypeText(QWidget* edit, const QString& text)
     }
 }
 
+// The simulator's options for the demo mode's options.
+QStringList DemoSimulatorArguments(const ProgramOptions& options)
+{
+    QStringList arguments;
+    if (options.DemoPictureDelayMs >= 0)
+        arguments << QStringLiteral("--fail") << QStringLiteral("slow:picture") << QStringLiteral("--delay-ms")
+                  << QString::number(options.DemoPictureDelayMs);
+    if (!options.DemoLatestVersion.isEmpty())
+        arguments << QStringLiteral("--latest-version") << options.DemoLatestVersion;
+    if (options.DemoTamperedUpdate)
+        arguments << QStringLiteral("--tampered-update");
+    return arguments;
+}
+
 void PrintHelp()
 {
     std::printf("Usage: pardex [OPTIONS] [/S] [/N] [/1 ... /9]\n\n"
@@ -75,6 +89,9 @@ void PrintHelp()
                 "                           services, and read the demo customer data (data/demo-customer)\n"
                 "                           when it exists. The simulator stops with the program.\n"
                 "  --demo-picture-delay MS  With --demo: the simulator sends each picture after MS milliseconds.\n"
+                "  --demo-latest-version V  With --demo: the simulator announces version V (default 2023.05).\n"
+                "  --demo-tampered-update   With --demo: the simulator's program update has one byte changed,\n"
+                "                           so its signature does not match and the update is refused.\n"
                 "  --startup-report         Start up to the shown window, print the time of each phase and\n"
                 "                           the peak memory, then exit.\n"
                 "  --screenshot FILE        Start, type the --search text, save a PNG of the window, exit.\n"
@@ -153,11 +170,7 @@ int main(int argc, char** argv)
             error = QStringLiteral("The services simulator %1 was not found beside the program, in the build tree "
                                    "or on the PATH. Build it (make build) or start Pardex without --demo.")
                         .arg(QLatin1String(pardex::ServicesSimulatorName));
-        } else if (!demoServices.Start(simulator, error,
-                       options.DemoPictureDelayMs < 0
-                           ? QStringList()
-                           : QStringList {QStringLiteral("--fail"), QStringLiteral("slow:picture"),
-                               QStringLiteral("--delay-ms"), QString::number(options.DemoPictureDelayMs)})) {
+        } else if (!demoServices.Start(simulator, error, DemoSimulatorArguments(options))) {
             error = QStringLiteral("The services simulator could not be started: %1").arg(error);
         }
         if (!error.isEmpty()) {
@@ -167,8 +180,11 @@ int main(int argc, char** argv)
                 QMessageBox::critical(nullptr, QStringLiteral("Pardex demo"), error);
             return 1;
         }
-        pardex::SiteSettings::Set(
-            pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port()));
+        pardex::SiteSettings demoSite
+            = pardex::PointSiteAtLocalServices(pardex::SiteSettings::Current(), demoServices.Port());
+        // The simulator's update is signed with the build's test key.
+        demoSite.UpdatePublicKey = pardex::DemoUpdateKey(simulator);
+        pardex::SiteSettings::Set(demoSite);
         startup.Online = true; // the services run on this machine
         if (startup.CustomerDir.isEmpty()) // --customer-dir wins
             startup.CustomerDir = pardex::FindDemoCustomerFolder(startup.ProgramFolder, QDir::currentPath());

@@ -53,6 +53,14 @@ QString FindDemoCustomerFolder(const QString& programFolder, const QString& curr
     return {};
 }
 
+QString DemoUpdateKey(const QString& simulatorProgram)
+{
+    QFile file(QFileInfo(simulatorProgram).dir().filePath(QStringLiteral("update/update-key.pub")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.read(256)).trimmed();
+}
+
 SiteSettings PointSiteAtLocalServices(SiteSettings site, int port)
 {
     const QString host = QStringLiteral("127.0.0.1:%1").arg(port);

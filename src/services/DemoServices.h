@@ -31,6 +31,11 @@ QString FindDemoCustomerFolder(const QString& programFolder, const QString& curr
 // not serve their pages.
 SiteSettings PointSiteAtLocalServices(SiteSettings site, int port);
 
+// The public key of the simulator's signed program update: "update/update-key.pub" beside the
+// simulator program, made by the build with a test key. The demo mode trusts it as the site's
+// update key; empty when the file is absent.
+QString DemoUpdateKey(const QString& simulatorProgram);
+
 class LocalServicesSimulator {
 public:
     LocalServicesSimulator() = default;

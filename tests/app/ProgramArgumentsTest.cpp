@@ -12,10 +12,11 @@ namespace {
 
 TEST(ProgramArguments, OptionsSwitchesAndQtOptionsAreAccepted)
 {
-    const ParsedProgramArguments parsed = ParseProgramArguments({"--catalogue-dir", "/srv/cat", "--customer-dir",
-        "/srv/cust", "/S", "-n", "/3", "--demo", "--startup-report", "--latency-report", "--screenshot", "a.png",
-        "--search", "163489", "--language", "4", "--demo-picture-delay", "2000", "-platform", "offscreen",
-        "--style=Fusion", "-reverse", "-qwindowgeometry", "800x600", "a-file-argument"});
+    const ParsedProgramArguments parsed = ParseProgramArguments(
+        {"--catalogue-dir", "/srv/cat", "--customer-dir", "/srv/cust", "/S", "-n", "/3", "--demo", "--startup-report",
+            "--latency-report", "--screenshot", "a.png", "--search", "163489", "--language", "4",
+            "--demo-picture-delay", "2000", "--demo-latest-version", "2099.01", "--demo-tampered-update", "-platform",
+            "offscreen", "--style=Fusion", "-reverse", "-qwindowgeometry", "800x600", "a-file-argument"});
     EXPECT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
     EXPECT_FALSE(parsed.Help);
     EXPECT_FALSE(parsed.Version);
@@ -29,7 +30,10 @@ TEST(ProgramArguments, OptionsSwitchesAndQtOptionsAreAccepted)
     EXPECT_EQ(o.ScreenshotSearch, "163489");
     EXPECT_EQ(o.ScreenshotLanguage, 4);
     EXPECT_EQ(o.DemoPictureDelayMs, 2000);
+    EXPECT_EQ(o.DemoLatestVersion, "2099.01");
+    EXPECT_TRUE(o.DemoTamperedUpdate);
     EXPECT_EQ(ParseProgramArguments({"--demo"}).Options.DemoPictureDelayMs, -1);
+    EXPECT_FALSE(ParseProgramArguments({"--demo"}).Options.DemoTamperedUpdate);
 }
 
 TEST(ProgramArguments, HelpAndVersion)
@@ -54,6 +58,7 @@ TEST(ProgramArguments, EverythingElseIsRefusedByName)
         {{"--language", "de"}, "--language needs a language position"},
         {{"--demo-picture-delay", "-5"}, "--demo-picture-delay needs milliseconds"},
         {{"--demo-picture-delay", "2s"}, "--demo-picture-delay needs milliseconds"},
+        {{"--demo-latest-version"}, "--demo-latest-version needs a value"},
         {{"/X"}, "unknown switch \"/X\""},
         {{"-x"}, "unknown option \"-x\""},
         {{"-platform"}, "-platform needs a value"},

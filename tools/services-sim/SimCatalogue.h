@@ -102,7 +102,6 @@ public:
     QList<SimAccessoryGroup> Accessories(const SimProduct& product) const;
     // The products (with HASACC_) that list partNo among their accessories, in catalogue order.
     QList<SimProduct> AccessoryOf(const QString& partNo) const;
-    QString LatestVersion() const { return QStringLiteral("2023.05"); }
     // The English description of the first product whose column (SIG_, PIC_ or SYM_) holds the
     // media identifier; nullopt when no product has it. Pictures are drawn from it.
     std::optional<QString> MediaDescription(const QString& column, const QString& id) const;

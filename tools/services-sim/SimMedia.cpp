@@ -151,4 +151,19 @@ void SimServer::PictureArchiveDownload(httplib::Response& response) const
     SetBinary(response, file.readAll(), "application/octet-stream");
 }
 
+void SimServer::UpdateDownload(bool signature, httplib::Response& response) const
+{
+    const QString path = signature ? m_config.UpdateSignatureFile : m_config.UpdateFile;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        response.status = 404;
+        response.set_content("no update\n", "text/plain");
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    if (m_config.TamperedUpdate && !signature && !bytes.isEmpty())
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
+    SetBinary(response, bytes, "application/octet-stream");
+}
+
 } // namespace sim

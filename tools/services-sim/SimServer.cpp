@@ -175,7 +175,8 @@ QStringList EndpointNames()
         QStringLiteral("part-info"), QStringLiteral("datasheet"), QStringLiteral("document"),
         QStringLiteral("product-key"), QStringLiteral("order-code"), QStringLiteral("pricing"),
         QStringLiteral("version"), QStringLiteral("spare-parts"), QStringLiteral("picture"),
-        QStringLiteral("new-datasheet"), QStringLiteral("picture-archive"), QStringLiteral("basket")};
+        QStringLiteral("new-datasheet"), QStringLiteral("picture-archive"), QStringLiteral("basket"),
+        QStringLiteral("update")};
 }
 
 SimServer::SimServer(const SimCatalogue& catalogue, SimConfig config)
@@ -355,6 +356,13 @@ void SimServer::Register(httplib::Server& server)
     server.Get("/swd/1edc2be1-3e06-8c58-1302-a7e665b1746a/version/",
         [this](const httplib::Request& req, httplib::Response& res) {
             Serve("version", BodyKind::Text, req, res, [&](const Params&) { Version(res); });
+        });
+
+    // ---- program update: the file and its detached signature (".sig") on the support portal ----
+    server.Get(R"(/net/[a-z]{2}-[a-z]{2}_[a-z]{2}/SupportPortal/Downloads/363471/Pardex\.exe(\.sig)?)",
+        [this](const httplib::Request& req, httplib::Response& res) {
+            const bool signature = req.matches[1].length() > 0;
+            Serve("update", BodyKind::Binary, req, res, [&](const Params&) { UpdateDownload(signature, res); });
         });
 
     // ---- online basket: the hand-over page's form (the request is logged with its query as sent) ----
@@ -710,7 +718,7 @@ void SimServer::Version(httplib::Response& response) const
     const QString text
         = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<versions>\r\n  <product>Pardex</product>\r\n"
                          "  <versionId>%1</versionId>\r\n</versions>\r\n")
-              .arg(Esc(m_catalogue.LatestVersion()));
+              .arg(Esc(m_config.LatestVersion));
     response.set_content(Utf8(text), "text/xml");
 }
 

@@ -50,6 +50,13 @@ struct SimConfig {
     bool Verbose = false;
     // The picture archive offered for download; empty: none (404).
     QString PictureArchive;
+    // The version the version endpoint announces.
+    QString LatestVersion = QStringLiteral("2023.05");
+    // The program update and its detached signature offered for download; empty: none (404).
+    QString UpdateFile;
+    QString UpdateSignatureFile;
+    // Serves the update with one byte changed (the signature stays that of the real file).
+    bool TamperedUpdate = false;
 };
 
 // Replaces a picture reply by the hostile reply of mode (NotAnImage, Huge, ImageBomb).
@@ -97,11 +104,12 @@ private:
     void Pricing(const std::string& body, httplib::Response& response) const;
     void Version(httplib::Response& response) const;
     // SimMedia.cpp: pictures drawn like the demo archive's, new-site data sheets as PDF, the
-    // picture-archive download.
+    // picture-archive download, the program update.
     void RegisterMedia(httplib::Server& server);
     void Picture(const QString& folder, const QString& file, httplib::Response& response) const;
     void NewSiteDataSheet(const QString& partNo, bool reliability, httplib::Response& response) const;
     void PictureArchiveDownload(httplib::Response& response) const;
+    void UpdateDownload(bool signature, httplib::Response& response) const;
 
     QDate Today() const;
     // Milliseconds since 1970 of the day a quantity of a product leaves the warehouse.

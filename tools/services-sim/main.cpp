@@ -48,6 +48,12 @@ void Usage(FILE* out)
         "  --tls-key FILE         ... and this private key (PEM)\n"
         "  --picture-archive FILE the picture archive offered for download (default: 202302.PIC\n"
         "                         beside the simulator or beside the program in the build tree)\n"
+        "  --latest-version V     the version the version endpoint announces (default 2023.05)\n"
+        "  --update-file FILE     the program update offered for download (default: update/Pardex\n"
+        "                         beside the simulator, made and signed by the build)\n"
+        "  --update-signature FILE its detached signature (default: the update file + \".sig\")\n"
+        "  --tampered-update      serve the update with one byte changed (its signature no longer\n"
+        "                         matches)\n"
         "  --verbose              log each request on standard error\n\n"
         "Control endpoints for tests: /_sim/failure?mode=M&endpoint=E&delay_ms=N,\n"
         "/_sim/requests (JSON log of the requests received), POST /_sim/reset.\n"
@@ -128,6 +134,14 @@ int main(int argc, char** argv)
             tlsKey = args.at(++i);
         } else if (arg == QLatin1String("--picture-archive") && hasValue) {
             config.PictureArchive = args.at(++i);
+        } else if (arg == QLatin1String("--latest-version") && hasValue) {
+            config.LatestVersion = args.at(++i);
+        } else if (arg == QLatin1String("--update-file") && hasValue) {
+            config.UpdateFile = args.at(++i);
+        } else if (arg == QLatin1String("--update-signature") && hasValue) {
+            config.UpdateSignatureFile = args.at(++i);
+        } else if (arg == QLatin1String("--tampered-update")) {
+            config.TamperedUpdate = true;
         } else if (arg == QLatin1String("--verbose")) {
             config.Verbose = true;
         } else {
@@ -146,6 +160,15 @@ int main(int argc, char** argv)
                 break;
             }
     }
+
+    if (config.UpdateFile.isEmpty()) {
+        const QString candidate
+            = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("update/Pardex"));
+        if (QFileInfo(candidate).isFile())
+            config.UpdateFile = candidate;
+    }
+    if (config.UpdateSignatureFile.isEmpty() && !config.UpdateFile.isEmpty())
+        config.UpdateSignatureFile = config.UpdateFile + QStringLiteral(".sig");
 
     if (!settingsFile.isEmpty()) {
         QSettings settings(settingsFile, QSettings::IniFormat);
