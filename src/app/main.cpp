@@ -11,6 +11,7 @@
 #include "app/ui/LatencyReport.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/SplashScreen.h"
+#include "app/ui/UpdateCheckWiring.h"
 #include "catalogue/TableSource.h"
 #include "services/DemoServices.h"
 
@@ -229,7 +230,11 @@ int main(int argc, char** argv)
             });
             return;
         }
-        if (!options.Screenshot.isEmpty()) {
+        if (options.Screenshot.isEmpty()) {
+            // At most every other day the version query runs on its own thread (not in the report
+            // and screenshot runs, which leave the stored preferences as they were).
+            window->UpdateCheck().StartAutomaticCheck();
+        } else {
             QTimer::singleShot(0, window.get(), [&] {
                 if (options.ScreenshotLanguage >= 0)
                     window->State().ApplyLanguage(options.ScreenshotLanguage);

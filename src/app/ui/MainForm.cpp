@@ -10,6 +10,7 @@
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
 #include "app/ui/SettingsWiring.h"
+#include "app/ui/UpdateCheckWiring.h"
 #include "handover/ui/HandoverWiring.h"
 #include "search/ResultList.h"
 
@@ -115,6 +116,9 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
     m_state.SetView(this);
     BuildWidgets();
     new HandoverWiring(m_state, this, ProductList, m_detailArea); // copies, "Copy all", link menus
+    m_updateCheck = new UpdateCheckWiring(m_state, this, ProgramUpdateContext(m_state));
+    if (auto* settings = findChild<SettingsWiring*>()) // "Check for New Version now"
+        settings->SetVersionCheck([this](QWidget* parent) { m_updateCheck->CheckNow(parent); });
     RenderLanguage();
     RenderZoom();
     RenderInputs();
@@ -125,6 +129,8 @@ MainForm::MainForm(StartupOptions options, QWidget* parent)
 
 MainForm::~MainForm()
 {
+    // The version check reads the core state; a query still running is waited for here.
+    delete m_updateCheck;
     m_state.SetView(nullptr);
     // The widgets, models and the filter bar read the core state, a member that dies before the
     // base class closes the window and deletes its children: they go first (closing the window

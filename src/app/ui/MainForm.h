@@ -24,6 +24,7 @@ class PartsListArea;
 class ProductListArea;
 class ProductTreeModel;
 class MultiSelectPanel;
+class UpdateCheckWiring;
 
 // The main window. It renders the state held by MainFormState and forwards user events to it.
 class MainForm : public QMainWindow, private MainFormView {
@@ -37,6 +38,9 @@ public:
     MainFormState& State() { return m_state; }
     // The first activation (also started by the first show); true when it ran now.
     bool RunFirstActivation();
+    // The version check: the automatic check (started by the program after the first
+    // activation), the manual check and the new-version dialog.
+    UpdateCheckWiring& UpdateCheck() { return *m_updateCheck; }
 
 Q_SIGNALS:
     void FirstActivationDone();
@@ -74,6 +78,7 @@ private:
     ProductTreeModel* m_treeModel = nullptr;
     ProductListArea* m_listArea = nullptr;
     PartsListArea* m_partsArea = nullptr; // the parts lists and their controls
+    UpdateCheckWiring* m_updateCheck = nullptr;
     bool m_rendering = false;
     WindowLayout m_restoredLayout; // the stored layout fitted to the screens
     WindowLayout m_appliedLayout; // what the widgets showed of it once laid out
