@@ -27,7 +27,7 @@ run: deps
 
 demo: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target pardex pardex-services-sim
+	@cmake --build --preset release -j $(JOBS) --target pardex pardex-services-sim pardex-signed-update
 	@bash scripts/run-pardex.sh build/release/src/pardex --demo $(ARGS)
 
 # Both suites run even if the first fails; the target fails if either did.

@@ -90,7 +90,7 @@ void PrintHelp()
                 "                           services, and read the demo customer data (data/demo-customer)\n"
                 "                           when it exists. The simulator stops with the program.\n"
                 "  --demo-picture-delay MS  With --demo: the simulator sends each picture after MS milliseconds.\n"
-                "  --demo-latest-version V  With --demo: the simulator announces version V (default 2023.05).\n"
+                "  --demo-latest-version V  With --demo: the simulator announces version V (default: this one).\n"
                 "  --demo-tampered-update   With --demo: the simulator's program update has one byte changed,\n"
                 "                           so its signature does not match and the update is refused.\n"
                 "  --startup-report         Start up to the shown window, print the time of each phase and\n"

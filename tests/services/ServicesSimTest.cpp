@@ -432,8 +432,8 @@ TEST_F(ServicesSimTest, VersionQueryWithItsOwnHeaders)
             {{"User-Agent", "pardex"}, {"Content-Type", "text/xml"}}, QuickOptions());
     ASSERT_TRUE(reply.Ok());
     EXPECT_EQ(reply.StatusText, QStringLiteral("OK"));
-    EXPECT_EQ(
-        reply.Text().split(QLatin1Char('\n')).value(3).trimmed(), QStringLiteral("<versionId>2023.05</versionId>"));
+    EXPECT_EQ(reply.Text().split(QLatin1Char('\n')).value(3).trimmed(),
+        QStringLiteral("<versionId>2023.02</versionId>")); // the build's own version
     const QJsonObject request = s_sim->RequestsTo(QStringLiteral("version")).value(0);
     EXPECT_EQ(request.value("userAgent").toString(), QStringLiteral("pardex"));
     EXPECT_EQ(request.value("contentType").toString(), QStringLiteral("text/xml"));

@@ -50,8 +50,8 @@ struct SimConfig {
     bool Verbose = false;
     // The picture archive offered for download; empty: none (404).
     QString PictureArchive;
-    // The version the version endpoint announces.
-    QString LatestVersion = QStringLiteral("2023.05");
+    // The version the version endpoint announces (main: the program's own unless given).
+    QString LatestVersion;
     // The program update and its detached signature offered for download; empty: none (404).
     QString UpdateFile;
     QString UpdateSignatureFile;

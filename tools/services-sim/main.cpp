@@ -48,7 +48,8 @@ void Usage(FILE* out)
         "  --tls-key FILE         ... and this private key (PEM)\n"
         "  --picture-archive FILE the picture archive offered for download (default: 202302.PIC\n"
         "                         beside the simulator or beside the program in the build tree)\n"
-        "  --latest-version V     the version the version endpoint announces (default 2023.05)\n"
+        "  --latest-version V     the version the version endpoint announces (default: this build's\n"
+        "                         own, so the program is up to date)\n"
         "  --update-file FILE     the program update offered for download (default: update/Pardex\n"
         "                         beside the simulator, made and signed by the build)\n"
         "  --update-signature FILE its detached signature (default: the update file + \".sig\")\n"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     std::string portFile;
     QString catalogueDir, settingsFile, tlsCert, tlsKey;
     sim::SimConfig config;
+    config.LatestVersion = pardex::ProgramVersion();
     config.Site = pardex::SiteSettings::Current();
     QList<sim::FailureRule> failures;
     int delayMs = 16000;

@@ -32,8 +32,10 @@ UpdateCheckWiring::UpdateCheckWiring(MainFormState& state, QWidget* window, Upda
 {
     SetContext(std::move(context));
     m_endProgram = [this] {
-        m_window->close();
-        QCoreApplication::quit();
+        // The window's close handler saves the preferences; when the user keeps the window
+        // open there (settings that could not be saved), this program goes on.
+        if (m_window->close())
+            QCoreApplication::quit();
     };
     connect(&m_task, &VersionQueryTask::Finished, this, [this](const QString& latest) {
         // Nothing is shown over a window that is already going.
