@@ -240,7 +240,22 @@ int ProductListModel::rowCount(const QModelIndex& parent) const
 
 bool ProductListModel::hasChildren(const QModelIndex& parent) const
 {
-    return rowCount(parent) > 0;
+    if (!parent.isValid())
+        return !m_shown.empty();
+    if (parent.column() != 0)
+        return false;
+    // The view asks this of every shown row at each layout: answered from the list without building
+    // the row's children, which are built when the view first asks for them (ChildrenOf).
+    const RowId row = RowOf(parent);
+    const auto it = m_children.find(row);
+    if (it != m_children.end())
+        return !it->second.empty();
+    if (!m_list.IsRow(row))
+        return false;
+    for (RowId child = m_list.FirstChild(row); child != NoRow; child = m_list.NextSibling(child))
+        if (m_list.IsVisible(child))
+            return true;
+    return false;
 }
 
 Qt::ItemFlags ProductListModel::flags(const QModelIndex& index) const

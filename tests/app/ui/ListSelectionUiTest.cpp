@@ -117,6 +117,34 @@ protected:
     SiteSettings m_site;
 };
 
+// The view asks every shown row whether it has children at each layout; the model answers from the
+// list and builds a row's children only when they are asked for. Both answers agree, before and
+// after the children are built, and for expanded rows.
+TEST_F(ListSelectionUiTest, RowsTellTheirChildrenBeforeTheyAreBuilt)
+{
+    auto form = Open();
+    auto* list = form->findChild<QTreeView*>(QStringLiteral("ProductList"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* model = list->model();
+    ASSERT_GT(model->rowCount(), 0);
+    list->expand(RowIndex(list, QStringLiteral("163489"), 0));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model->rowCount(RowIndex(list, QStringLiteral("163489"), 0)) == 3; }, 5000));
+    int withChildren = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex row = model->index(r, 0);
+        const bool told = model->hasChildren(row);
+        const int built = model->rowCount(row);
+        EXPECT_EQ(told, built > 0) << model->index(r, 2).data().toString().toStdString();
+        EXPECT_EQ(model->hasChildren(row), told);
+        EXPECT_FALSE(model->hasChildren(model->index(r, 1))) << "only the first column has children";
+        withChildren += told;
+    }
+    EXPECT_GT(withChildren, 0);
+    EXPECT_LT(withChildren, model->rowCount());
+    EXPECT_TRUE(model->hasChildren(QModelIndex()));
+}
+
 TEST_F(ListSelectionUiTest, ExpandSelectSeveralRowsAndHoverThePictureColumn)
 {
     auto form = Open();
