@@ -153,6 +153,7 @@ bool MainFormState::FirstActivation()
     CatalogueLoadOptions loadOptions = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
     loadOptions.ProgramFolder = m_programFolder;
     loadOptions.UserDataFolder = m_userDataFolder;
+    loadOptions.DataSheetsAfterStart = true; // AfterFirstShown
     const CatalogueLoader loader(*m_source, loadOptions);
     loader.LoadStep2(m_catalogue);
     Phase("catalogue-step2");
@@ -206,6 +207,19 @@ bool MainFormState::FirstActivation()
     m_startupCompleted = true;
     Render(ViewChange::Inputs | ViewChange::Detail | ViewChange::Zoom | ViewChange::Layout | ViewChange::Filters);
     return true;
+}
+
+void MainFormState::AfterFirstShown()
+{
+    if (!m_startupCompleted || m_shownOnce)
+        return;
+    m_shownOnce = true;
+    CatalogueLoadOptions loadOptions = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
+    loadOptions.ProgramFolder = m_programFolder;
+    const bool expected = m_catalogue.LocalDataSheetsAvailable;
+    CatalogueLoader(*m_source, loadOptions).OpenDataSheetArchive(m_catalogue);
+    if (m_catalogue.LocalDataSheetsAvailable != expected) // an archive that cannot be used
+        Render(ViewChange::Detail);
 }
 
 void MainFormState::UpdateServices()

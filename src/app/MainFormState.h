@@ -120,6 +120,9 @@ public:
     // The first activation: catalogue step 2, the product model, the last search, the product
     // tree and the details of the focused product. Runs once; later calls return false.
     bool FirstActivation();
+    // Once the first window is on the screen: what it does not show (the data-sheet archive, read
+    // only when a data sheet is opened). Runs once; the window calls it before it handles input.
+    void AfterFirstShown();
     // The close handler: writes the preferences, but only after a completed start-up. False when
     // they could not be stored (the store's SyncError says why); calling it again retries.
     bool Close();
@@ -322,6 +325,7 @@ private:
     bool m_online = false;
     bool m_firstActivationPending = false;
     bool m_startupCompleted = false;
+    bool m_shownOnce = false; // AfterFirstShown ran
     bool m_modelBuilt = false;
     ProductRange m_modelRange = ProductRange::WW; // the range the model was built with
 

@@ -138,11 +138,12 @@ ArchiveLoadReport CatalogueLoader::OpenArchives(Catalogue& catalogue) const
         catalogue.LocalPicturesAvailable = catalogue.PictureArchive != nullptr;
     }
 
-    // Data sheets.
-    const QString dataSheets = FindFileInFolder(m_options.ProgramFolder, stamp + QStringLiteral(".DAT"));
-    if (!dataSheets.isEmpty())
-        catalogue.DataSheetArchive = OfflineArchive::Open(dataSheets, m_options.ArchivePassword);
-    catalogue.LocalDataSheetsAvailable = catalogue.DataSheetArchive != nullptr;
+    // Data sheets: now, or once the window is shown.
+    if (m_options.DataSheetsAfterStart)
+        catalogue.LocalDataSheetsAvailable
+            = !FindFileInFolder(m_options.ProgramFolder, stamp + QStringLiteral(".DAT")).isEmpty();
+    else
+        OpenDataSheetArchive(catalogue);
 
     // Catalogue documents: usable only together with their index "PDF.TXT".
     const QString documents = FindFileInFolder(m_options.ProgramFolder, stamp + QStringLiteral(".CAT"));
@@ -205,6 +206,19 @@ void CatalogueLoader::CheckProductColumns(const Catalogue& catalogue) const
     for (const QString& name : TreeNodeTables())
         if (catalogue.HasTable(name))
             RequireLineCount(catalogue.Table(name), lines - 1, QStringLiteral("PARTNO_ without its header"));
+}
+
+void CatalogueLoader::OpenDataSheetArchive(Catalogue& catalogue) const
+{
+    catalogue.DataSheetArchive.reset();
+    catalogue.LocalDataSheetsAvailable = false;
+    if (m_options.ProgramFolder.isEmpty() || m_options.ArchiveStamp.isEmpty())
+        return;
+    const QString dataSheets
+        = FindFileInFolder(m_options.ProgramFolder, m_options.ArchiveStamp + QStringLiteral(".DAT"));
+    if (!dataSheets.isEmpty())
+        catalogue.DataSheetArchive = OfflineArchive::Open(dataSheets, m_options.ArchivePassword);
+    catalogue.LocalDataSheetsAvailable = catalogue.DataSheetArchive != nullptr;
 }
 
 void CatalogueLoader::LoadCatalogueTables(Catalogue& catalogue) const

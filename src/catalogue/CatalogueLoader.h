@@ -30,6 +30,10 @@ struct CatalogueLoadOptions {
     QString ArchiveStamp;
     // The fingerprint a current picture-archive copy has (tests use their own archives).
     std::uint32_t ExpectedPictureFingerprint = ReleasePictureArchiveFingerprint;
+    // The data-sheet archive is read only when a data sheet is opened, so the window opens it after
+    // it is shown (OpenDataSheetArchive): step 2 then only sets LocalDataSheetsAvailable when the
+    // file is there, and OpenDataSheetArchive clears it again if the archive cannot be used.
+    bool DataSheetsAfterStart = false;
 
     // The defaults of this build: the release stamp, and the code page and archive password of
     // the site settings. The folders stay empty.
@@ -79,6 +83,9 @@ public:
     ArchiveLoadReport OpenArchives(Catalogue& catalogue) const;
     void LoadCatalogueTables(Catalogue& catalogue) const;
     void BuildXLengthInfos(Catalogue& catalogue) const;
+    // The data-sheet archive ("<stamp>.DAT" beside the program) and its flag; part of OpenArchives
+    // unless the options defer it (DataSheetsAfterStart).
+    void OpenDataSheetArchive(Catalogue& catalogue) const;
 
 private:
     CatalogueTable Load(const QString& name) const;

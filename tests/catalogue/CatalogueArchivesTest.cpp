@@ -227,6 +227,50 @@ TEST_F(CatalogueArchivesTest, DataSheetAndDocumentArchives)
     EXPECT_TRUE(catalogue.HasTable(u"TYPE_"));
 }
 
+// The window opens the data-sheet archive once it is shown: step 2 only tells whether the file is
+// there, and opening it later leaves the catalogue as opening it in step 2 does.
+TEST_F(CatalogueArchivesTest, DataSheetArchiveOpenedLaterEndsAsOpenedAtOnce)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> prepare;
+        bool usable;
+    } cases[] = {
+        {"usable",
+            [](const QString& path) {
+                MakeZip(path, Password, {{"10000.pdf", NoiseBytes(700, 4)}});
+            },
+            true},
+        {"wrong password",
+            [](const QString& path) {
+                MakeZip(path, "wrong", {{"10000.pdf", NoiseBytes(70, 4)}});
+            },
+            false},
+        {"damaged", [](const QString& path) { WriteAll(path, QByteArray("not an archive")); }, false},
+        {"missing", [](const QString&) {}, false},
+    };
+    const FolderTableSource source(m_root.path());
+    for (const auto& c : cases) {
+        QFile::remove(ProgramFile("202302.DAT"));
+        c.prepare(ProgramFile("202302.DAT"));
+        Catalogue atOnce;
+        CatalogueLoader(source, Options(ReleasePictureArchiveFingerprint)).OpenArchives(atOnce);
+        CatalogueLoadOptions deferred = Options(ReleasePictureArchiveFingerprint);
+        deferred.DataSheetsAfterStart = true;
+        const CatalogueLoader loader(source, deferred);
+        Catalogue later;
+        loader.OpenArchives(later);
+        EXPECT_FALSE(later.DataSheetArchive) << c.what;
+        EXPECT_EQ(later.LocalDataSheetsAvailable, QFileInfo::exists(ProgramFile("202302.DAT"))) << c.what;
+        loader.OpenDataSheetArchive(later);
+        EXPECT_EQ(atOnce.LocalDataSheetsAvailable, c.usable) << c.what;
+        EXPECT_EQ(later.LocalDataSheetsAvailable, atOnce.LocalDataSheetsAvailable) << c.what;
+        EXPECT_EQ(bool(later.DataSheetArchive), bool(atOnce.DataSheetArchive)) << c.what;
+        if (c.usable)
+            EXPECT_EQ(later.DataSheetArchive->Read("10000.pdf"), atOnce.DataSheetArchive->Read("10000.pdf"));
+    }
+}
+
 TEST_F(CatalogueArchivesTest, CopyDamagedInTheMiddleIsDroppedAndCopiedAgain)
 {
     // Over 64 KiB, so that the fingerprint (of the last 64 KiB) does not see damage near the start.

@@ -382,6 +382,9 @@ bool MainForm::RunFirstActivation()
     EditID1->end(false);
     ShowExpiryReminders();
     Q_EMIT FirstActivationDone();
+    // What the first window does not show comes once it is on the screen, before any key or click.
+    repaint();
+    m_state.AfterFirstShown();
     return true;
 }
 

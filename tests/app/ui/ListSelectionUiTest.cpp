@@ -145,6 +145,27 @@ TEST_F(ListSelectionUiTest, RowsTellTheirChildrenBeforeTheyAreBuilt)
     EXPECT_TRUE(model->hasChildren(QModelIndex()));
 }
 
+// The data-sheet archive beside the program is opened once the window is shown, before it takes
+// input; one that cannot be used leaves the flag cleared, as when it was opened during start-up.
+TEST_F(ListSelectionUiTest, DataSheetArchiveIsOpenOnceTheWindowIsShown)
+{
+    const QString dataSheets = QDir(m_dir.filePath(QStringLiteral("program"))).filePath(QStringLiteral("202302.DAT"));
+    for (const bool usable : {true, false}) {
+        QFile file(dataSheets);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(usable ? WriteStoredZip({{QStringLiteral("163489.pdf"), QByteArray("%PDF-1.4 sheet")}},
+                       SiteSettings::Current().ArchivePassword.toUtf8())
+                          : QByteArray("not an archive"));
+        file.close();
+        auto form = Open();
+        const Catalogue& catalogue = form->State().CatalogueData();
+        EXPECT_EQ(catalogue.LocalDataSheetsAvailable, usable);
+        ASSERT_EQ(bool(catalogue.DataSheetArchive), usable);
+        if (usable)
+            EXPECT_EQ(catalogue.DataSheetArchive->Read(QStringLiteral("163489.pdf")), QByteArray("%PDF-1.4 sheet"));
+    }
+}
+
 TEST_F(ListSelectionUiTest, ExpandSelectSeveralRowsAndHoverThePictureColumn)
 {
     auto form = Open();
