@@ -69,6 +69,7 @@ DetailAreaCaptions CaptionsOf(const LanguageState& l)
     c.Download = l.ProgramString(LineDownload);
     c.Eplan = QStringLiteral("EPLAN");
     c.CheckConfiguration = QStringLiteral("✔");
+    c.CheckConfigurationHint = QStringLiteral("Check the code with the configurator");
     c.CopyAll = c.Copy + QStringLiteral(" *");
     // What EditID1 takes: part numbers and type codes (ID codes and keys are searched too).
     c.EditID1TextHint = l.ProgramString(LinePartNo) + QStringLiteral(" / ") + l.ProgramString(LineType);
@@ -200,6 +201,7 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
         if (catalogue.LocalDataSheetsAvailable && !isAdditional && kind != u"O")
             m.DataSheetEntry = pardex::DataSheetEntry(record->PartNo);
     }
+    m.CheckState = ShownConfigCheckState(state);
     m.ShippingCaption = m.Captions.ShippingDate + QStringLiteral(" [") + language.ProgramString(LineCountryName) + u']';
 
     // Custom buttons with a command and a glyph.

@@ -7,6 +7,7 @@
 // widget DetailArea renders it; nothing here needs a widget.
 
 #include "app/AdditionalSettings.h"
+#include "app/ConfigurationCheckState.h"
 #include "detail/DetailViewState.h"
 #include "detail/MediaFetcher.h"
 #include "detail/ProductMedia.h"
@@ -42,7 +43,8 @@ struct DetailAreaCaptions {
     QString RestartNow; // 231
     QString Download; // 31
     QString Eplan; // "EPLAN"
-    QString CheckConfiguration; // "Check"
+    QString CheckConfiguration; // "✔"
+    QString CheckConfigurationHint; // what the check button does
     QString CopyAll;
     QString EditID1TextHint; // "Part no. / Type": EditID1's hint while it is empty
 };
@@ -85,6 +87,8 @@ struct DetailAreaModel {
     // (of "202302.DAT"); empty where the archive is not open.
     QStringList DocumentEntries;
     QString DataSheetEntry;
+    // BtnCheckConfiguration: the state of the last check while its product and codes are shown.
+    ConfigCheckState CheckState = ConfigCheckState::Neutral;
     QString Filter9Caption; // "E", or the filter's hint when it shows its description
     QString Filter9Link;
     QString Filter9Hint;

@@ -6,6 +6,7 @@
 
 #include "app/AdditionalSettings.h"
 #include "app/AppPreferences.h"
+#include "app/ConfigurationCheckState.h"
 #include "app/Environment.h"
 #include "app/ListAreaState.h"
 #include "app/MainFormObserver.h"
@@ -234,6 +235,8 @@ public:
     // shown, else the first key of the shown product, else -1 (the box shows the keys'
     // description).
     int CustomerNumberIndex() const { return m_customerNumberIndex; }
+    // The result of the last configuration check (ConfigurationCheckState.h).
+    ConfigCheckStatus& ConfigurationCheck() { return m_configCheck; }
     // The reminders of expired customer files found at start-up, each handed out once.
     QList<ExpiryReminder> TakeExpiryReminders() { return std::exchange(m_expiryReminders, {}); }
     // The preferences read at start-up; the view puts the layout values it owns here before Close.
@@ -339,6 +342,7 @@ private:
     bool m_messageActive = false;
     QString m_labelAddMessage;
     int m_customerNumberIndex = -1;
+    ConfigCheckStatus m_configCheck;
     TreeNodeIndex m_lastChosenNode = NoTreeNode; // the tree node the user last clicked or moved to
     RowId m_treeFollowedRow = NoRow; // the focused row the tree last followed
     ProductList m_list;

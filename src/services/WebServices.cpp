@@ -20,6 +20,7 @@ ServiceContext ServiceContext::FromSite(const SiteSettings& site, const QString&
     ServiceContext context;
     context.SiteBase = siteBase;
     context.DeliveryGuestPrefix = site.DeliveryGuestPrefix;
+    context.ConfigCheckAccount = site.ConfigCheckAccount;
     context.PricingServiceUrl = site.PricingServiceUrl;
     context.Http.TotalLimit = std::chrono::milliseconds(std::max(0, site.OnlineTimeLimitMs));
     return context;

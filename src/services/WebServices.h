@@ -39,6 +39,8 @@ struct ServiceContext {
     QString OnRequestText = QStringLiteral("On request"); // language string 116
     QLocale Locale; // the user's locale: dates, currency
     QString DeliveryGuestPrefix = QStringLiteral("GUEST");
+    // The account of the configuration check: user name and password are this same text.
+    QString ConfigCheckAccount = QStringLiteral("PXCHECK");
     QString PricingServiceUrl;
     HttpOptions Http = HttpOptions::Current();
     // Told of every request that got no usable reply (none: failures stay silent, as the search

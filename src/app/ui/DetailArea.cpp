@@ -442,8 +442,8 @@ void DetailArea::RenderToolbar()
         {BtnAdd2Basket, c.Basket, t.BtnAdd2BasketEnabled},
         {ButtonAdd2Schemex, QStringLiteral("Schemex"), t.ButtonAdd2SchemexEnabled},
         {BtnConfigure, m_model.View.ConfigureCaption, true},
-        // The configuration check itself is not built yet: the button shows, disabled.
-        {BtnCheckConfiguration, c.CheckConfiguration, false},
+        {BtnCheckConfiguration,
+            m_model.CheckState == ConfigCheckState::NotValid ? QStringLiteral("✖") : c.CheckConfiguration, !m_checking},
     };
     for (const auto& b : buttons) {
         b.button->setText(b.caption);
@@ -466,6 +466,12 @@ void DetailArea::RenderToolbar()
     BtnFiori->setVisible(t.BtnFioriVisible);
     BtnFiori->setText(QStringLiteral("Fiori"));
     BtnConfigure->setVisible(t.BtnConfigureVisible);
+    // The check state colours both buttons' text.
+    const QString checkColour
+        = QStringLiteral("color: %1; font-weight: bold;").arg(ConfigCheckColour(m_model.CheckState));
+    BtnConfigure->setStyleSheet(checkColour);
+    BtnCheckConfiguration->setStyleSheet(checkColour);
+    BtnCheckConfiguration->setToolTip(c.CheckConfigurationHint);
     BtnCheckConfiguration->setVisible(t.BtnCheckConfigurationVisible);
     const AppButtonState& app = m_model.View.AppButton;
     BtnAppDepot->setVisible(app.Visible);
@@ -566,6 +572,8 @@ void DetailArea::ButtonClicked(QToolButton* button)
         return OpenDataSheet();
     if (button == BtnDeliveryDate)
         return AskDeliveryDate();
+    if (button == BtnCheckConfiguration)
+        return CheckConfiguration();
     if (button == ButtonGetLocalPIC)
         return DownloadPictures();
     if (button == BtnCopyAll)

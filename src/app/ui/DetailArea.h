@@ -68,6 +68,9 @@ private:
     void OpenDocumentation();
     void OpenDataSheet();
     void AskDeliveryDate();
+    // BtnCheckConfigurationClick: the check runs beside the window; its answer is applied while
+    // the product and codes checked are still shown, and what changed is told in a message box.
+    void CheckConfiguration();
     void RunQuickStart(int number);
     void DownloadPictures();
     // DownloadDatasheet / DownloadRelDatasheet: the data sheet into a file the user names.
@@ -78,6 +81,7 @@ private:
     DetailAreaModel m_model;
     DetailPictures* m_pictures = nullptr;
     quint64 m_deliveryRequest = 0;
+    bool m_checking = false;
 
     QWidget* ToolBarMain = nullptr;
     QWidget* ToolBarRelDataSheet = nullptr;

@@ -1,6 +1,6 @@
 // The actions of the detail area that reach outside the window: documents from the archives,
-// the delivery date, the custom buttons, the picture-archive download, the data-sheet downloads
-// and the alternatives menu.
+// the delivery date, the configuration check, the custom buttons, the picture-archive download,
+// the data-sheet downloads and the alternatives menu.
 
 #include "app/ui/DetailArea.h"
 
@@ -73,6 +73,36 @@ void DetailArea::AskDeliveryDate()
                 return;
             self->BtnDeliveryDate->setText(date->Caption);
             self->BtnDeliveryDate->setStyleSheet(QStringLiteral("font-weight: bold; color: #0091DC;"));
+        });
+    });
+}
+
+void DetailArea::CheckConfiguration()
+{
+    const std::optional<ConfigCheckRequest> request = ConfigCheckRequestFor(m_state);
+    if (!request || m_checking)
+        return;
+    const ServiceContext context = ConfigCheckContext(m_state);
+    m_checking = true;
+    BtnCheckConfiguration->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPointer<DetailArea> self(this);
+    QThreadPool::globalInstance()->start([self, context, request = *request] {
+        const std::optional<ConfigCheckReply> reply
+            = RequestConfigCheck(context, request.Code.Id1, request.Code.Id2, request.PartNo);
+        QMetaObject::invokeMethod(qApp, [self, request, reply] {
+            QApplication::restoreOverrideCursor();
+            if (!self)
+                return;
+            self->m_checking = false;
+            const ConfigCheckOutcome outcome = ApplyConfigCheck(self->m_state, request, reply);
+            self->Render();
+            if (!outcome.Message)
+                return;
+            if (outcome.Warning)
+                QMessageBox::warning(self, outcome.Message->Title, outcome.Message->Text);
+            else
+                QMessageBox::information(self, outcome.Message->Title, outcome.Message->Text);
         });
     });
 }
