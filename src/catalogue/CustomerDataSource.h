@@ -40,6 +40,8 @@ struct CustomerSearchKeys {
     QString Documentation; // "Documentation": caption of the documentation button; empty: no button
     QColor Colour {0xFF, 0xFF, 0x00}; // "Color": legend marker, strip of node 8,500
     QColor BackColour {0xFF, 0xFF, 0xCE}; // "BackColor": legend background, background of node 8,500
+    int ColumnWidth1 = 150; // "ColumnWidth1": first column of the customer-number box's list, pixels
+    int ColumnWidth2 = 250; // "ColumnWidth2": second column
     QList<AddSearchKey> Keys;
 };
 

@@ -47,6 +47,35 @@ QString SearchKeyItemText(const AddSearchKey& key)
     return key.SearchKey;
 }
 
+std::array<SearchKeyItemColumn, 3> SearchKeyItemColumns(const QString& itemText, int columnWidth1, int columnWidth2)
+{
+    // Widths from the file are kept within the item, so a negative or huge value cannot turn a
+    // column inside out.
+    const int width1 = std::clamp(columnWidth1, 0, SearchKeyItemRight);
+    const int width2 = std::clamp(columnWidth2, 0, SearchKeyItemRight - width1);
+    const int separators[] = {width1, width1 + width2};
+    std::array<SearchKeyItemColumn, 3> columns;
+    const qsizetype bar1 = itemText.indexOf(u'|');
+    const qsizetype bar2 = bar1 < 0 ? -1 : itemText.indexOf(u'|', bar1 + 1);
+    // A "|" inside the last part stays in the last column.
+    columns[0].Text = itemText.first(bar1 < 0 ? itemText.size() : bar1).trimmed();
+    if (bar1 >= 0)
+        columns[1].Text = itemText.sliced(bar1 + 1, (bar2 < 0 ? itemText.size() : bar2) - bar1 - 1).trimmed();
+    if (bar2 >= 0)
+        columns[2].Text = itemText.sliced(bar2 + 1).trimmed();
+    columns[0].Left = SearchKeyItemMargin;
+    columns[0].Right = separators[0];
+    columns[1].Left = separators[0] + SearchKeyItemMargin;
+    columns[1].Right = separators[1];
+    columns[2].Left = separators[1] + SearchKeyItemMargin;
+    columns[2].Right = SearchKeyItemRight;
+    for (SearchKeyItemColumn& column : columns)
+        column.Right = std::max(column.Left, column.Right);
+    columns[0].SeparatorAfter = separators[0];
+    columns[1].SeparatorAfter = separators[1];
+    return columns;
+}
+
 std::optional<AddSearchKey> ParseSearchKeyLine(QStringView line)
 {
     const qsizetype eq = line.indexOf(u'=');
@@ -128,13 +157,13 @@ void CustomerData::LoadSearchKeys()
         keys.ShowInTree = file.ReadBool(SettingsSection, u"ShowInTree", true);
         const QString documentation = file.ReadString(SettingsSection, u"Documentation");
         keys.Documentation = documentation;
-        const int width1 = file.ReadInteger(SettingsSection, u"ColumnWidth1", 150);
-        const int width2 = file.ReadInteger(SettingsSection, u"ColumnWidth2", 250);
+        keys.ColumnWidth1 = file.ReadInteger(SettingsSection, u"ColumnWidth1", keys.ColumnWidth1);
+        keys.ColumnWidth2 = file.ReadInteger(SettingsSection, u"ColumnWidth2", keys.ColumnWidth2);
         report.Settings = {{QStringLiteral("AdditionalSearchDescription"), keys.Description},
             {QStringLiteral("ShowFastType"), BoolText(keys.ShowFastType)},
             {QStringLiteral("ShowInTree"), BoolText(keys.ShowInTree)}, {QStringLiteral("Documentation"), documentation},
-            {QStringLiteral("ColumnWidth1"), QString::number(width1)},
-            {QStringLiteral("ColumnWidth2"), QString::number(width2)}};
+            {QStringLiteral("ColumnWidth1"), QString::number(keys.ColumnWidth1)},
+            {QStringLiteral("ColumnWidth2"), QString::number(keys.ColumnWidth2)}};
         if (report.Expiry.Status == ExpiryCheck::State::BadDate)
             report.Notes.append(report.Expiry.BadDateNote());
         keys.Colour = QColor(file.ReadColour(SettingsSection, u"Color", QStringLiteral("#FFFF00")));

@@ -162,6 +162,21 @@ private:
 // The text of a combo-box item of a search key: key | Id1 | Id2, the empty parts left out.
 QString SearchKeyItemText(const AddSearchKey& key);
 
+// The customer-number box's list draws each item in three columns: the item text split at "|",
+// each part trimmed, the third taking any further "|". The columns start at x = 2,
+// ColumnWidth1 + 2 and ColumnWidth1 + ColumnWidth2 + 2 from the item's left edge, the last ends
+// at 2,000; a vertical line separates them at ColumnWidth1 and ColumnWidth1 + ColumnWidth2.
+inline constexpr int SearchKeyItemMargin = 2;
+inline constexpr int SearchKeyItemRight = 2000;
+struct SearchKeyItemColumn {
+    QString Text;
+    int Left = 0; // the text's left edge; the text is clipped to [Left, Right)
+    int Right = 0;
+    int SeparatorAfter = -1; // x of the line after this column; -1 for the last column
+    friend bool operator==(const SearchKeyItemColumn&, const SearchKeyItemColumn&) = default;
+};
+std::array<SearchKeyItemColumn, 3> SearchKeyItemColumns(const QString& itemText, int columnWidth1, int columnWidth2);
+
 // Parses the data line of a search key ("key=f1;…;f10"); nullopt for a line without "=".
 std::optional<AddSearchKey> ParseSearchKeyLine(QStringView line);
 

@@ -216,10 +216,43 @@ TEST_F(CustomerDataTest, SearchKeyLines)
     EXPECT_FALSE(ParseSearchKeyLine(u"no key here"));
 }
 
+TEST(SearchKeyItemColumnsTest, ItemTextSplitsIntoThreeColumnsAtTheFileWidths)
+{
+    struct Case {
+        const char* text;
+        int width1;
+        int width2;
+        std::array<const char*, 3> texts;
+        std::array<int, 3> lefts;
+        std::array<int, 3> rights;
+    };
+    const Case cases[] = {
+        {"4712 | ABC | DEF", 150, 250, {"4712", "ABC", "DEF"}, {2, 152, 402}, {150, 400, 2000}},
+        {"4711 | KVRA-32-100-KXVA-N3", 100, 50, {"4711", "KVRA-32-100-KXVA-N3", ""}, {2, 102, 152}, {100, 150, 2000}},
+        {"4710", 150, 250, {"4710", "", ""}, {2, 152, 402}, {150, 400, 2000}},
+        // A "|" inside the second ID code stays in the last column.
+        {"9 | A | B|C", 150, 250, {"9", "A", "B|C"}, {2, 152, 402}, {150, 400, 2000}},
+        // Widths out of range: a negative width is none, a huge one is cut at the item's end.
+        {"1 | 2 | 3", -40, 30, {"1", "2", "3"}, {2, 2, 32}, {2, 30, 2000}},
+        {"1 | 2 | 3", 5000, 250, {"1", "2", "3"}, {2, 2002, 2002}, {2000, 2002, 2002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto columns = SearchKeyItemColumns(QString::fromUtf8(c.text), c.width1, c.width2);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(columns[i].Text, QString::fromUtf8(c.texts[i])) << i;
+            EXPECT_EQ(columns[i].Left, c.lefts[i]) << i;
+            EXPECT_EQ(columns[i].Right, c.rights[i]) << i;
+        }
+        EXPECT_EQ(columns[0].SeparatorAfter, std::clamp(c.width1, 0, 2000));
+        EXPECT_EQ(columns[2].SeparatorAfter, -1);
+    }
+}
+
 TEST_F(CustomerDataTest, SearchKeysAreSortedAndBecomeRows)
 {
     Write("AdditionalSearchkey.txt",
-        "[Settings]\nAdditionalSearchDescription=Plant no.\nShowFastType=1\nColor=$000000FF\n"
+        "[Settings]\nAdditionalSearchDescription=Plant no.\nShowFastType=1\nColor=$000000FF\nColumnWidth1=90\n"
         "[Additional_SearchKey]\n"
         "20=9997;;;https://example.com/doc\n"
         "4711=163489;KVRA-32-100-KXVA-N3;;;;;K1;K2;K3;a|b\n"
@@ -231,6 +264,8 @@ TEST_F(CustomerDataTest, SearchKeysAreSortedAndBecomeRows)
     EXPECT_EQ(keys->Description, "Plant no.");
     EXPECT_TRUE(keys->ShowFastType);
     EXPECT_EQ(keys->Colour, QColor(0xFF, 0, 0));
+    EXPECT_EQ(keys->ColumnWidth1, 90);
+    EXPECT_EQ(keys->ColumnWidth2, 250); // not in the file
     ASSERT_EQ(keys->Keys.size(), 3);
     // Sorted by the whole line: "100=…" before "20=…".
     EXPECT_EQ(keys->Keys[0].SearchKey, "100");
@@ -239,7 +274,7 @@ TEST_F(CustomerDataTest, SearchKeysAreSortedAndBecomeRows)
     const CustomerFileReport* report = FindReport(data, "search keys");
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->Notes.size(), 1);
-    EXPECT_EQ(report->Notes[0].LineNumber, 9);
+    EXPECT_EQ(report->Notes[0].LineNumber, 10);
 
     ProductList list;
     Build(data, list);

@@ -5,6 +5,7 @@
 #include "app/MainFormState.h"
 #include "customerdata/CustomerData.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -16,7 +17,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTreeView>
@@ -331,6 +334,59 @@ bool FilterBar::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void SearchKeyItemDelegate::SetColumnWidths(int width1, int width2)
+{
+    m_width1 = width1;
+    m_width2 = width2;
+}
+
+int SearchKeyItemDelegate::ItemWidth(const QString& text, const QFontMetrics& metrics) const
+{
+    const SearchKeyItemColumn last = SearchKeyItemColumns(text, m_width1, m_width2)[2];
+    return std::min(last.Left + metrics.horizontalAdvance(last.Text) + 2 * SearchKeyItemMargin, SearchKeyItemRight);
+}
+
+void SearchKeyItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const bool selected = opt.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group
+        = opt.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->fillRect(opt.rect, opt.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+    const QColor ink = opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor line = opt.palette.color(group, QPalette::Mid);
+    painter->setFont(opt.font);
+    const Qt::Alignment alignment = QStyle::visualAlignment(opt.direction, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const SearchKeyItemColumn& column : SearchKeyItemColumns(opt.text, m_width1, m_width2)) {
+        const QRect logical(
+            opt.rect.left() + column.Left, opt.rect.top(), column.Right - column.Left, opt.rect.height());
+        const QRect cell = QStyle::visualRect(opt.direction, opt.rect, logical).intersected(opt.rect);
+        if (!cell.isEmpty() && !column.Text.isEmpty()) {
+            painter->save();
+            painter->setClipRect(cell);
+            painter->setPen(ink);
+            painter->drawText(cell, int(alignment) | Qt::TextSingleLine, column.Text);
+            painter->restore();
+        }
+        if (column.SeparatorAfter >= 0) {
+            const QRect logicalLine(opt.rect.left() + column.SeparatorAfter, opt.rect.top(), 1, opt.rect.height());
+            const QRect at = QStyle::visualRect(opt.direction, opt.rect, logicalLine);
+            if (opt.rect.contains(at.topLeft()))
+                painter->fillRect(at, line);
+        }
+    }
+    painter->restore();
+}
+
+QSize SearchKeyItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(ItemWidth(index.data(Qt::DisplayRole).toString(), option.fontMetrics));
+    return size;
+}
+
 SearchKeyPanel::SearchKeyPanel(MainFormState& state, QWidget* parent)
     : QObject(parent)
     , m_state(state)
@@ -350,6 +406,8 @@ SearchKeyPanel::SearchKeyPanel(MainFormState& state, QWidget* parent)
     CustNoCB->setMaxVisibleItems(16);
     CustNoCB->setMinimumContentsLength(30);
     CustNoCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_itemDelegate = new SearchKeyItemDelegate(CustNoCB);
+    CustNoCB->setItemDelegate(m_itemDelegate);
     LabelCustNoLegendSmall = new QLabel(PanelAddSearchKey);
     LabelCustNoLegendSmall->setObjectName(QStringLiteral("LabelCustNoLegendSmall"));
     LabelCustNoLegendSmall->setFixedSize(10, 22);
@@ -396,9 +454,19 @@ void SearchKeyPanel::Render()
     m_rendering = true;
     if (CustNoCB->count() != keys->Keys.size()) {
         CustNoCB->clear();
-        for (const AddSearchKey& key : keys->Keys)
-            CustNoCB->addItem(DisplayExcerpt(SearchKeyItemText(key), DisplayTextMaximum, 1));
+        m_itemDelegate->SetColumnWidths(keys->ColumnWidth1, keys->ColumnWidth2);
+        const QFontMetrics metrics(CustNoCB->view()->font());
+        int widest = 0;
+        for (const AddSearchKey& key : keys->Keys) {
+            const QString text = DisplayExcerpt(SearchKeyItemText(key), DisplayTextMaximum, 1);
+            CustNoCB->addItem(text);
+            widest = std::max(widest, m_itemDelegate->ItemWidth(text, metrics));
+        }
         CustNoCB->setPlaceholderText(DisplayExcerpt(keys->Description, DisplayTextMaximum, 1));
+        // The list opens wide enough for its columns, within the screen.
+        const QScreen* screen = CustNoCB->screen();
+        const int room = screen ? screen->availableGeometry().width() : SearchKeyItemRight;
+        CustNoCB->view()->setMinimumWidth(std::min(widest + CustNoCB->view()->frameWidth() * 2 + 20, room));
     }
     CustNoCB->setCurrentIndex(m_state.CustomerNumberIndex());
     // A product with a customer key marks the box in the legend's colour.

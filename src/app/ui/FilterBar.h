@@ -3,6 +3,7 @@
 #include "search/FilterControls.h"
 
 #include <QObject>
+#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -72,6 +73,24 @@ private:
     bool m_rendering = false;
 };
 
+// Draws the items of the customer-number box's list in three columns (key | Id1 | Id2) at the
+// search-key file's column widths (SearchKeyItemColumns), each clipped to its column, with lines
+// between them, on a solid background; mirrored in a right-to-left window.
+class SearchKeyItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void SetColumnWidths(int width1, int width2);
+    // The width an item needs to show its last column whole.
+    int ItemWidth(const QString& text, const QFontMetrics& metrics) const;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_width1 = 150;
+    int m_width2 = 250;
+};
+
 // The panel above the list while customer search keys are loaded (PanelAddSearchKey): the filter
 // button BtnFilterByAddSearchKey, the customer-number box CustNoCB and the legend
 // (LabelCustNoLegendSmall in the marker colour, LabelCustNoLegend with the description on the
@@ -88,6 +107,7 @@ private:
     QFrame* PanelAddSearchKey = nullptr;
     QToolButton* BtnFilterByAddSearchKey = nullptr;
     QComboBox* CustNoCB = nullptr;
+    SearchKeyItemDelegate* m_itemDelegate = nullptr;
     QLabel* LabelCustNoLegendSmall = nullptr;
     QLabel* LabelCustNoLegend = nullptr;
     bool m_rendering = false;
