@@ -54,7 +54,9 @@ bench: build
 	@cmake --build --preset release --target benchmarks catalogue_10x -j $(JOBS)
 	@for b in build/release/bench/bench_*; do [[ -f $$b && -x $$b ]] || continue; \
 	  [[ " $(SCALED_BENCHES) " == *" $${b##*/bench_} "* ]] && continue; \
-	  echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	  echo "== $$b"; run=""; \
+	  [[ $$b == *clipboardwindow ]] && command -v xvfb-run >/dev/null && run="xvfb-run -a env QT_QPA_PLATFORM=xcb"; \
+	  $$run $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 	@bash scripts/bench-scaled.sh build/release
 
 screenshot: build
