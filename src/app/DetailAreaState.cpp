@@ -108,6 +108,7 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
     in.Links = LinkContext::From(language.Values(), site, ProductRangeFromSetting(state.Preferences().ProductRange),
         QDate::currentDate(), QLocale::system());
     in.InternalUser = state.InternalUser();
+    in.SapConnection = state.Preferences().ShowSAP;
     in.EditID1 = inputs.EditID1;
     in.EditID2 = inputs.EditID2;
     in.EditID2Visible = inputs.EditID2Visible;

@@ -71,6 +71,10 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     Read(settings, "SalesPlatformBase", s.SalesPlatformBase);
     Read(settings, "AppStoreBase", s.AppStoreBase);
     Read(settings, "EplanPortalBase", s.EplanPortalBase);
+    // internal pages and programs
+    Read(settings, "FioriLaunchpadBase", s.FioriLaunchpadBase);
+    Read(settings, "DocumentSearchUrl", s.DocumentSearchUrl);
+    Read(settings, "SapSncName", s.SapSncName);
     settings.endGroup();
     return s;
 }

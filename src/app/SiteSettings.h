@@ -86,6 +86,14 @@ struct SiteSettings {
     QString AppStoreBase = QStringLiteral("https://apps.orvex.example/");
     QString EplanPortalBase = QStringLiteral("https://dataportal.eplan.example");
 
+    // ---- internal pages and programs of the maker's staff (internal users only) ----
+    // The SAP Fiori launchpad (no "/" at the end): BtnFiori opens its material page.
+    QString FioriLaunchpadBase = QStringLiteral("https://fiori.internal.orvex.example");
+    // The internal document search: LabelDOCIX asks it for the documents of the shown product.
+    QString DocumentSearchUrl = QStringLiteral("https://docix.internal.orvex.example/search");
+    // The secure-network name of the maker's SAP system, given to the SAP GUI by ImageSAP.
+    QString SapSncName = QStringLiteral("p:CN=D15, O=Orvex, C=DE");
+
     // Reads the overrides of the group "Site" from settings; keys missing there keep their defaults.
     static SiteSettings Load(QSettings& settings);
     // The settings in force for this process (defaults until Set is called).

@@ -123,6 +123,7 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
             s.AddInfo[i].Defined = in.AddInfoColumns[i].Defined;
         s.WindowTitle = QStringLiteral("Pardex") + in.TitleSuffix;
         s.PanelColour = in.PanelColour;
+        s.ImageDOCIXVisible = in.InternalUser;
         return s; // the app button stays hidden (image index -1), so does the filter-9 badge
     }
     const ProductRecord& r = *in.Row;
@@ -247,6 +248,13 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
     page.LengthBoxVisible = IsLengthKind(kind);
     page.Length = in.Edit_X;
     l.ProductPage = ProductPageLink(c, page);
+    if (in.InternalUser) {
+        l.DocumentSearch = DocumentSearchLink(c, QString::fromLatin1(r.DocRef));
+        if (t.BtnFioriVisible)
+            l.Fiori = FioriMaterialLink(c, r.PartNo);
+    }
+    s.ImageDOCIXVisible = in.InternalUser;
+    s.ImageSAPVisible = in.InternalUser && in.SapConnection && t.BtnDocumentationEnabled;
 
     // Additional information: columns 1 to 4 take the panel colour, 5 to 9 white, unless the
     // column highlights values other than its default.

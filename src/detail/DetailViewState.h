@@ -65,6 +65,8 @@ struct DetailLinks {
     QString RevAccessories; // LnkLabelRevAccessories
     QString ProductPage; // LabelSearch
     QString SearchSP; // LabelSearchSP
+    QString Fiori; // BtnFiori (internal users): the Fiori material page
+    QString DocumentSearch; // LabelDOCIX (internal users): the internal document search
 };
 
 // One additional-information column as the customer file defines it.
@@ -119,6 +121,7 @@ struct DetailViewInput {
     LinkContext Links;
     LinkProduct Product; // LinkProduct::Of the row's part number
     bool InternalUser = false;
+    bool SapConnection = false; // the SAP connection preference ("ShowSAP")
     QString EditID1;
     QString EditID2;
     bool EditID2Visible = false;
@@ -173,6 +176,10 @@ struct DetailViewState {
     QColor PanelColour;
     AppButtonState AppButton; // BtnAppDepot
     bool Filter9Visible = false; // LnkLabelFilter9
+    // Internal users: ImageDOCIX (opens LabelDOCIX's link) and, with the SAP connection on and
+    // the documentation button enabled, ImageSAP (the product in the SAP GUI).
+    bool ImageDOCIXVisible = false;
+    bool ImageSAPVisible = false;
 };
 
 // The customer number LabelPartNo shows for row in the customer-number display mode

@@ -165,6 +165,9 @@ LinkContext LinkContext::From(const LanguageValues& language, const SiteSettings
     c.SalesPlatformBase = site.SalesPlatformBase;
     c.AppStoreBase = site.AppStoreBase;
     c.EplanPortalBase = site.EplanPortalBase;
+    c.FioriLaunchpadBase = site.FioriLaunchpadBase;
+    c.DocumentSearchUrl = site.DocumentSearchUrl;
+    c.LanguagePosition = language.Position;
     return c;
 }
 
@@ -499,6 +502,26 @@ QStringList ProductFamilyMenuItems()
     for (const FamilyItem& item : ProductFamilies)
         names << QString::fromUtf16(item.Name);
     return names;
+}
+
+QString FioriMaterialLink(const LinkContext& c, const QString& partNo)
+{
+    return c.FioriLaunchpadBase
+        + QLatin1String("/sap/bc/ui5_ui5/ui2/ushell/shells/abap/FioriLaunchpad.html?sap-client=001"
+                        "#Material-track&/Materials/Material:")
+        + UrlEncode(partNo);
+}
+
+QString DocumentSearchLink(const LinkContext& c, const QString& documentKey)
+{
+    if (documentKey.isEmpty())
+        return {};
+    QString link = c.DocumentSearchUrl + QLatin1String("?Tpkz=") + UrlEncode(documentKey);
+    if (c.LanguagePosition >= 4 && c.LanguagePosition <= 6)
+        link += QLatin1String("&Language=DE");
+    else if (c.LanguagePosition >= 8 && c.LanguagePosition <= 18)
+        link += QLatin1String("&Language=EN");
+    return link;
 }
 
 } // namespace pardex

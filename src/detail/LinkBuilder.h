@@ -68,6 +68,9 @@ struct LinkContext {
     QString SalesPlatformBase;
     QString AppStoreBase;
     QString EplanPortalBase;
+    QString FioriLaunchpadBase; // internal pages (site settings)
+    QString DocumentSearchUrl;
+    int LanguagePosition = 10; // position of the language in the language list
 
     // The context of the current language: the derived language values, the site settings, the
     // product range (for the guest account), today's date (for the new-site flag) and the user's
@@ -192,5 +195,17 @@ QString ProductPageLink(const LinkContext& c, const ProductPageInput& in);
 std::optional<int> ProductFamilyCategory(QStringView menuItem);
 // Every menu item name of the product-family menu, in menu order.
 QStringList ProductFamilyMenuItems();
+
+// ---- internal pages ----------------------------------------------------------------------------
+
+// BtnFiori: the material page of the SAP Fiori launchpad, FioriLaunchpadBase +
+// "/sap/bc/ui5_ui5/ui2/ushell/shells/abap/FioriLaunchpad.html?sap-client=001#Material-track&/Materials/Material:"
+// + the part number (encoded).
+QString FioriMaterialLink(const LinkContext& c, const QString& partNo);
+
+// LabelDOCIX: the internal document search for a product's document key, DocumentSearchUrl + "?Tpkz="
+// + the key (encoded), + "&Language=DE" for language positions 4 to 6 and "&Language=EN" for 8 to
+// 18. Empty without a key.
+QString DocumentSearchLink(const LinkContext& c, const QString& documentKey);
 
 } // namespace pardex

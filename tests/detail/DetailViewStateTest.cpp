@@ -188,6 +188,43 @@ TEST(DetailViewState, TheCustomerNumberDisplayModeShowsTheMarkedKeysNumber)
     EXPECT_EQ(BuildDetailViewState(Input(&ordinary)).LabelPartNo, QStringLiteral("163489"));
 }
 
+TEST(DetailViewState, InternalUsersGetTheFioriPageTheDocumentSearchAndSap)
+{
+    ProductRecord row = Row("163489", "");
+    row.DocRef = "D12345";
+    const ProductRecord outdated = Row("163489", "O");
+    const struct {
+        const char* what;
+        const ProductRecord* row;
+        bool internal;
+        bool sap;
+        bool fiori, documents, docix, sapImage;
+    } cases[] = {
+        {"external user", &row, false, true, false, false, false, false},
+        {"internal user", &row, true, false, true, true, true, false},
+        {"internal user with SAP", &row, true, true, true, true, true, true},
+        {"outdated product: no Fiori button", &outdated, true, true, false, false, true, true},
+        {"no product", nullptr, true, true, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DetailViewInput in = Input(c.row, c.internal);
+        in.Links.FioriLaunchpadBase = QStringLiteral("https://fiori.example");
+        in.Links.DocumentSearchUrl = QStringLiteral("https://docix.example/search");
+        in.SapConnection = c.sap;
+        const DetailViewState s = BuildDetailViewState(in);
+        EXPECT_EQ(s.Toolbar.BtnFioriVisible, c.fiori);
+        EXPECT_EQ(!s.Links.Fiori.isEmpty(), c.fiori);
+        EXPECT_EQ(!s.Links.DocumentSearch.isEmpty(), c.documents);
+        EXPECT_EQ(s.ImageDOCIXVisible, c.docix);
+        EXPECT_EQ(s.ImageSAPVisible, c.sapImage);
+    }
+    DetailViewInput in = Input(&row, true);
+    in.Links.DocumentSearchUrl = QStringLiteral("https://docix.example/search");
+    EXPECT_EQ(BuildDetailViewState(in).Links.DocumentSearch,
+        QStringLiteral("https://docix.example/search?Tpkz=D12345&Language=EN"));
+}
+
 TEST(DetailViewState, BannersStarsAndTheConfigureCaption)
 {
     const ProductRecord outdated = Row("555", "O");

@@ -486,5 +486,27 @@ TEST(LinkContext, FromLanguageValues)
         Site + "cat/de-at_at/KTL3WebAccessories.asp?part=12345" + Suffix);
 }
 
+TEST(InternalLinks, FioriMaterialPageAndDocumentSearchByLanguage)
+{
+    LinkContext c = Context(true);
+    c.FioriLaunchpadBase = QStringLiteral("https://fiori.example");
+    c.DocumentSearchUrl = QStringLiteral("https://docix.example/search");
+    EXPECT_EQ(FioriMaterialLink(c, QStringLiteral("163489")),
+        QStringLiteral("https://fiori.example/sap/bc/ui5_ui5/ui2/ushell/shells/abap/FioriLaunchpad.html"
+                       "?sap-client=001#Material-track&/Materials/Material:163489"));
+    const struct {
+        int position;
+        const char* suffix;
+    } cases[] = {{3, ""}, {4, "&Language=DE"}, {6, "&Language=DE"}, {7, ""}, {8, "&Language=EN"}, {18, "&Language=EN"},
+        {19, ""}};
+    for (const auto& k : cases) {
+        c.LanguagePosition = k.position;
+        EXPECT_EQ(DocumentSearchLink(c, QStringLiteral("D 12&x")),
+            QStringLiteral("https://docix.example/search?Tpkz=D%2012%26x") + QString::fromLatin1(k.suffix))
+            << k.position;
+    }
+    EXPECT_EQ(DocumentSearchLink(c, QString()), QString()); // no document key, no search
+}
+
 } // namespace
 } // namespace pardex

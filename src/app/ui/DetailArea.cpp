@@ -326,12 +326,16 @@ void DetailArea::BuildToolbar()
     ButtonAdd2Schemex = MakeButton("ButtonAdd2Schemex", ToolBarMain);
     BtnDeliveryDate = MakeButton("BtnDeliveryDate", ToolBarMain);
     BtnFiori = MakeButton("BtnFiori", ToolBarMain);
+    ImageDOCIX = MakeButton("ImageDOCIX", ToolBarMain);
+    ImageDOCIX->setText(QStringLiteral("DOCIX"));
+    ImageSAP = MakeButton("ImageSAP", ToolBarMain);
+    ImageSAP->setText(QStringLiteral("SAP"));
     BtnAppDepot = MakeButton("BtnAppDepot", ToolBarMain);
     m_productButtons = {BtnDocumentation, BtnDataSheet, BtnRelDataSheet, BtnAccessories, BtnReverseAccessories, BtnCAD,
         BtnSpareParts, BtnUserManual, BtnCopyAll, BtnAdd2Basket, ButtonAdd2Schemex};
     for (QWidget* w : std::initializer_list<QWidget*> {BtnDocumentation, BtnDataSheet, ToolBarRelDataSheet,
              BtnAccessories, BtnReverseAccessories, BtnCAD, BtnSpareParts, BtnUserManual, BtnCopyAll, BtnAdd2Basket,
-             ButtonAdd2Schemex, BtnDeliveryDate, BtnFiori, BtnAppDepot})
+             ButtonAdd2Schemex, BtnDeliveryDate, BtnFiori, ImageDOCIX, ImageSAP, BtnAppDepot})
         bar->addWidget(w);
     for (int i = 1; i <= QuickStartButtonCount; ++i) {
         QToolButton* b = MakeButton("", ToolBarMain);
@@ -370,6 +374,9 @@ void DetailArea::BuildLinks(QVBoxLayout* into)
         m_links.append(link);
         flow->addWidget(link);
     }
+    LabelDOCIX = MakeLink("LabelDOCIX");
+    LabelDOCIX->setText(QStringLiteral("DOCIX"));
+    flow->addWidget(LabelDOCIX);
     into->addWidget(links);
     LabelSearchSP = MakeLink("LabelSearchSP");
     into->addWidget(LabelSearchSP);
@@ -465,6 +472,10 @@ void DetailArea::RenderToolbar()
     }
     BtnFiori->setVisible(t.BtnFioriVisible);
     BtnFiori->setText(QStringLiteral("Fiori"));
+    ImageDOCIX->setVisible(m_model.View.ImageDOCIXVisible);
+    ImageDOCIX->setEnabled(!m_model.View.Links.DocumentSearch.isEmpty());
+    ImageDOCIX->setToolTip(m_model.View.Links.DocumentSearch);
+    ImageSAP->setVisible(m_model.View.ImageSAPVisible);
     BtnConfigure->setVisible(t.BtnConfigureVisible);
     // The check state colours both buttons' text.
     const QString checkColour
@@ -494,6 +505,10 @@ void DetailArea::RenderLinks()
     LabelSearchSP->setProperty(UrlProperty, l.SearchSP);
     LabelSearchSP->setText(m_model.View.SearchSPCaption);
     LabelSearchSP->setToolTip(l.SearchSP);
+    const QString documents = m_model.HasProduct ? l.DocumentSearch : QString();
+    LabelDOCIX->setVisible(!documents.isEmpty());
+    LabelDOCIX->setProperty(UrlProperty, documents);
+    LabelDOCIX->setToolTip(documents);
 }
 
 void DetailArea::RenderAddInfo()
@@ -553,6 +568,10 @@ QString DetailArea::UrlOf(QObject* control) const
         return l.Basket;
     if (control == BtnConfigure)
         return l.ProductPage;
+    if (control == BtnFiori)
+        return l.Fiori;
+    if (control == ImageDOCIX)
+        return l.DocumentSearch;
     return control->property(UrlProperty).toString();
 }
 
@@ -572,6 +591,8 @@ void DetailArea::ButtonClicked(QToolButton* button)
         return OpenDataSheet();
     if (button == BtnDeliveryDate)
         return AskDeliveryDate();
+    if (button == ImageSAP)
+        return StartSap();
     if (button == BtnCheckConfiguration)
         return CheckConfiguration();
     if (button == ButtonGetLocalPIC)
@@ -603,8 +624,8 @@ bool DetailArea::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == LnkLabelFilter9 || m_links.contains(qobject_cast<QLabel*>(watched))
-            || watched == LabelSearchSP) {
+        if (watched == LnkLabelFilter9 || m_links.contains(qobject_cast<QLabel*>(watched)) || watched == LabelSearchSP
+            || watched == LabelDOCIX) {
             Open(watched->property(UrlProperty).toString());
             return true;
         }

@@ -68,6 +68,8 @@ private:
     void OpenDocumentation();
     void OpenDataSheet();
     void AskDeliveryDate();
+    // ImageSAPClick: the product's material overview in the SAP GUI.
+    void StartSap();
     // BtnCheckConfigurationClick: the check runs beside the window; its answer is applied while
     // the product and codes checked are still shown, and what changed is told in a message box.
     void CheckConfiguration();
@@ -100,6 +102,8 @@ private:
     QToolButton* ButtonAdd2Schemex = nullptr;
     QToolButton* BtnDeliveryDate = nullptr;
     QToolButton* BtnFiori = nullptr;
+    QToolButton* ImageDOCIX = nullptr;
+    QToolButton* ImageSAP = nullptr;
     QToolButton* BtnAppDepot = nullptr;
     QToolButton* BtnConfigure = nullptr;
     QToolButton* BtnCheckConfiguration = nullptr;
@@ -120,6 +124,7 @@ private:
     QLineEdit* Edit_X = nullptr;
     QLabel* LabelX2 = nullptr;
     QLabel* LabelSearchSP = nullptr;
+    QLabel* LabelDOCIX = nullptr;
     QLabel* Label_Add_Info[9] {};
     QList<QLabel*> m_links; // the link labels in their order
 };

@@ -9,6 +9,8 @@
 #include "app/SiteSettings.h"
 #include "detail/ArchiveDocuments.h"
 #include "detail/Downloads.h"
+#include "handover/Handoff.h"
+#include "handover/SapHandoff.h"
 #include "services/WebServices.h"
 
 #include <QApplication>
@@ -105,6 +107,17 @@ void DetailArea::CheckConfiguration()
                 QMessageBox::information(self, outcome.Message->Title, outcome.Message->Text);
         });
     });
+}
+
+void DetailArea::StartSap()
+{
+    if (!m_model.HasProduct)
+        return;
+    SystemDesktopLauncher launcher;
+    const QString message = StartSapMaterialOverview(launcher, FindSapShortcutProgram(),
+        SapShortcutArguments(m_model.PartNo, m_state.Preferences().SAPLanguage, SiteSettings::Current().SapSncName));
+    if (!message.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Error"), message);
 }
 
 void DetailArea::RunQuickStart(int number)

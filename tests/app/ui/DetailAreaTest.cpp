@@ -4,6 +4,7 @@
 #include "app/ui/DetailArea.h"
 #include "app/AppFixture.h"
 #include "app/PreferenceStore.h"
+#include "app/SiteSettings.h"
 #include "app/ui/DetailPictures.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
@@ -139,6 +140,9 @@ TEST_F(DetailAreaTest, TheToolbarAndTheLinksFollowTheProduct)
         EXPECT_EQ(Shown(*form, "LnkLabelDatasheet"), c.dataSheetLink);
         EXPECT_EQ(Shown(*form, "LabelSearchSP"), c.searchLabel);
         EXPECT_FALSE(Shown(*form, "ButtonAdd2Schemex")); // the drawing program's button stays hidden
+        // The internal pages are for the maker's staff only.
+        EXPECT_FALSE(Shown(*form, "BtnFiori") || Shown(*form, "ImageDOCIX") || Shown(*form, "ImageSAP")
+            || Shown(*form, "LabelDOCIX"));
         // The search button's hint names what it searches and the typed input.
         const QString hint = Child<QToolButton>(*form, "RightButton")->toolTip();
         const QString target = c.searchLabel ? QStringLiteral("Support Portal") : form->State().Captions().LabelSearch;
@@ -170,6 +174,41 @@ TEST_F(DetailAreaTest, TheCustomerNumberDisplayModeShowsTheCustomersNumber)
     EXPECT_TRUE(Child<QLabel>(*form, "LnkLabelDatasheet")->toolTip().contains(QStringLiteral("163489")));
     Type(*form, QStringLiteral("10000"));
     EXPECT_EQ(label->text(), QStringLiteral("10000"));
+}
+
+TEST_F(DetailAreaTest, InternalUsersGetFioriDocixAndSap)
+{
+    PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")))
+        ->WritePreference(QStringLiteral("ShowSAP"), true);
+    const QByteArray domain = qgetenv("USERDOMAIN");
+    qputenv("USERDOMAIN", "ORVEX");
+    auto form = Open();
+    qputenv("USERDOMAIN", domain);
+    ASSERT_TRUE(form->State().InternalUser());
+    auto* area = Child<DetailArea>(*form, "DetailArea");
+    QString url;
+    QObject::connect(
+        area, &DetailArea::LinkMenuRequested, area, [&](const QString&, const QString& u, const QPoint&) { url = u; });
+
+    Type(*form, QStringLiteral("163489"));
+    EXPECT_TRUE(Shown(*form, "BtnFiori"));
+    EXPECT_TRUE(Shown(*form, "ImageSAP"));
+    EXPECT_TRUE(Shown(*form, "ImageDOCIX"));
+    // Without the document archive the product has no document key: nothing to search for.
+    EXPECT_FALSE(Enabled(*form, "ImageDOCIX"));
+    EXPECT_FALSE(Shown(*form, "LabelDOCIX"));
+    auto* fiori = Child<QToolButton>(*form, "BtnFiori");
+    Q_EMIT fiori->customContextMenuRequested(fiori->rect().center());
+    EXPECT_EQ(url,
+        SiteSettings::Current().FioriLaunchpadBase
+            + QStringLiteral("/sap/bc/ui5_ui5/ui2/ushell/shells/abap/FioriLaunchpad.html?sap-client=001"
+                             "#Material-track&/Materials/Material:163489"));
+
+    // No product: no Fiori page and no SAP, the document search stays offered.
+    Type(*form, QStringLiteral("NOTHING-LIKE-IT"));
+    EXPECT_FALSE(Shown(*form, "BtnFiori"));
+    EXPECT_FALSE(Shown(*form, "ImageSAP"));
+    EXPECT_TRUE(Shown(*form, "ImageDOCIX"));
 }
 
 TEST_F(DetailAreaTest, ARightClickOnALinkOffersItsMenuHook)
