@@ -182,6 +182,7 @@ bool MainFormState::FirstActivation()
     last.ID2 = m_prefs.LastID2;
     last.X = m_prefs.LastX;
     last.PartNo = m_prefs.LastPartNo;
+    m_search.DeferIndex(); // built once the window is shown (AfterFirstShown)
     m_driver.StartupSearch(last);
     // A first start (no stored input) shows the type code of the product it shows.
     if (m_inputs.EditID1.isEmpty() && m_list.FocusedRow() != NoRow)
@@ -214,6 +215,7 @@ void MainFormState::AfterFirstShown()
     if (!m_startupCompleted || m_shownOnce)
         return;
     m_shownOnce = true;
+    m_search.PrepareIndex();
     CatalogueLoadOptions loadOptions = CatalogueLoadOptions::FromSettings(SiteSettings::Current());
     loadOptions.ProgramFolder = m_programFolder;
     const bool expected = m_catalogue.LocalDataSheetsAvailable;

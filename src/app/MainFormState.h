@@ -122,7 +122,8 @@ public:
     // tree and the details of the focused product. Runs once; later calls return false.
     bool FirstActivation();
     // Once the first window is on the screen: what it does not show (the data-sheet archive, read
-    // only when a data sheet is opened). Runs once; the window calls it before it handles input.
+    // only when a data sheet is opened, and the search index the start-up search did without).
+    // Runs once; the window calls it before it handles input.
     void AfterFirstShown();
     // The close handler: writes the preferences, but only after a completed start-up. False when
     // they could not be stored (the store's SyncError says why); calling it again retries.

@@ -111,7 +111,8 @@ bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustome
     if (!exact)
         ReleaseFiltersAndShowAll();
 
-    m_index.Update(m_list);
+    if (!m_indexDeferred)
+        PrepareIndex();
     const RowId found = ReadsAsInt32(text) ? FindPartNumber(text, exact, fromCustomerNumberBox)
                                            : FindTypeCode(text, exact, fromCustomerNumberBox);
     if (found != NoRow) {
@@ -152,25 +153,44 @@ bool ProductSearch::FindInProductList(QString text, bool exact, bool fromCustome
     return found != NoRow;
 }
 
+void ProductSearch::PrepareIndex()
+{
+    m_index.Update(m_list);
+    m_indexDeferred = false;
+}
+
 RowId ProductSearch::FindPartNumber(const QString& text, bool exact, bool fromCustomerNumberBox)
 {
     // One walk for both rules: an equal part number anywhere beats an earlier prefix.
     RowId prefixRow = NoRow;
     RowId equalRow = NoRow;
     const char16_t first = text.front().unicode();
-    const std::vector<SearchIndex::Key>& keys = m_index.Keys();
-    for (qsizetype i = 0, n = m_index.Size(); i < n; ++i) {
-        if (keys[size_t(i)].PartNoFirst != first)
-            continue;
-        const QStringView partNo = m_index.PartNo(i);
+    // True when the walk can stop.
+    auto consider = [&](RowId row, QStringView partNo) {
         if (partNo.size() == text.size()) {
             if (SameText(partNo, text)) {
-                equalRow = m_index.Row(i);
-                break;
+                equalRow = row;
+                return true;
             }
         } else if (!exact && prefixRow == NoRow && HasPrefix(partNo, text)) {
-            prefixRow = m_index.Row(i);
+            prefixRow = row;
         }
+        return false;
+    };
+    if (m_indexDeferred && !m_index.IsCurrent(m_list)) {
+        // The rows the index would hold, in its order, read from the records.
+        const ProductList& list = m_list;
+        for (const RowId row : list.DisplayOrder()) {
+            const ProductRecord& r = list.Record(row);
+            if (SearchIndex::Holds(r) && !r.PartNo.isEmpty() && r.PartNo.front().unicode() == first
+                && consider(row, r.PartNo))
+                break;
+        }
+    } else {
+        const std::vector<SearchIndex::Key>& keys = m_index.Keys();
+        for (qsizetype i = 0, n = m_index.Size(); i < n; ++i)
+            if (keys[size_t(i)].PartNoFirst == first && consider(m_index.Row(i), m_index.PartNo(i)))
+                break;
     }
 
     if (equalRow != NoRow) {
@@ -188,6 +208,8 @@ RowId ProductSearch::FindPartNumber(const QString& text, bool exact, bool fromCu
         FocusRow(prefixRow);
         return prefixRow;
     }
+    if (m_keys && m_keys->ShowFastType)
+        PrepareIndex();
     const RowId keyRow = FindByCustomerKeyPrefix(text);
     FocusRow(keyRow);
     return keyRow;
@@ -233,6 +255,7 @@ RowId ProductSearch::FindByCustomerKeyPrefix(const QString& text) const
 
 RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCustomerNumberBox)
 {
+    PrepareIndex();
     const QString u = text.toUpper();
     const QString a = AlnumForm(u);
     const QString alt = SwappedDecimalForm(u);

@@ -44,6 +44,12 @@ public:
     void SetCustomerSearchKeys(const CustomerSearchKeys* keys) { m_keys = keys; }
     // Receiver of the search's outside effects, or nullptr for none; not owned.
     void SetEvents(ProductSearchEvents* events);
+    // Start-up: the searches of part numbers walk the list themselves instead of building the
+    // search index first (same rows, same order, same result), until PrepareIndex builds it or a
+    // search that needs it does. The window calls PrepareIndex once it is shown, before the first
+    // key.
+    void DeferIndex() { m_indexDeferred = true; }
+    void PrepareIndex();
 
     // Finds text among the rows and focuses the first match; true when a row was focused.
     //
@@ -86,6 +92,7 @@ private:
     const CustomerSearchKeys* m_keys = nullptr;
     ProductSearchEvents* m_events;
     SearchIndex m_index;
+    bool m_indexDeferred = false;
 };
 
 // Turns a typed or pasted type code into a catalogue type code (quick add). In display order, the

@@ -35,8 +35,7 @@ void SearchIndex::Update(const ProductList& list)
     };
     for (const RowId row : order) {
         const ProductRecord& r = list.Record(row);
-        // Rows no search can match: expansion rows and empty placeholders.
-        if (r.IsExpansionRow() || (r.PartNo.isEmpty() && r.TypeCode.isEmpty()))
+        if (!Holds(r))
             continue;
         Key key;
         Texts texts;

@@ -26,6 +26,12 @@ class SearchIndex {
 public:
     // Makes the index match the list; does nothing while it is current.
     void Update(const ProductList& list);
+    // Whether the index holds a row: not expansion rows (group headers, accessories) nor empty
+    // placeholders, which no search can match.
+    static bool Holds(const ProductRecord& r)
+    {
+        return !r.IsExpansionRow() && !(r.PartNo.isEmpty() && r.TypeCode.isEmpty());
+    }
     bool IsCurrent(const ProductList& list) const;
 
     struct Key {

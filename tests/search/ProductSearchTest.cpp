@@ -99,6 +99,37 @@ struct LiveCase {
     const char* partNo; // focused row; empty: nothing found
 };
 
+// At start-up the part-number search walks the list without building the index first; it finds
+// what the search with the index finds, typed or pasted, and a type-code search builds the index.
+TEST_F(ProductSearchTest, PartNumberSearchBeforeTheIndexFindsWhatTheIndexFinds)
+{
+    for (const bool exact : {false, true}) {
+        for (const char* text : {"1", "16348", "1634", "0163489", "555", "2000002", "20000", "9", "163489"}) {
+            ProductSearch indexed {list, inputs, filters};
+            inputs = {};
+            list.SetFocusedRow(NoRow);
+            const bool foundIndexed = indexed.FindInProductList(QString::fromLatin1(text), exact, false);
+            const QString partNoIndexed = FocusedPartNo();
+            const SearchInputs inputsIndexed = inputs;
+
+            ProductSearch deferred {list, inputs, filters};
+            deferred.DeferIndex();
+            inputs = {};
+            list.SetFocusedRow(NoRow);
+            EXPECT_EQ(deferred.FindInProductList(QString::fromLatin1(text), exact, false), foundIndexed) << text;
+            EXPECT_EQ(FocusedPartNo(), partNoIndexed) << text << (exact ? " pasted" : " typed");
+            EXPECT_EQ(inputs.EditID1, inputsIndexed.EditID1) << text;
+        }
+    }
+    // A type code needs the index: it is built, and the search finds as before.
+    ProductSearch deferred {list, inputs, filters};
+    deferred.DeferIndex();
+    EXPECT_TRUE(deferred.FindInProductList(QStringLiteral("KVRA-32"), false, false));
+    EXPECT_EQ(FocusedPartNo(), QStringLiteral("163489"));
+    EXPECT_TRUE(deferred.FindInProductList(QStringLiteral("1634"), false, false));
+    EXPECT_EQ(FocusedPartNo(), QStringLiteral("163489"));
+}
+
 TEST_F(ProductSearchTest, LiveSearchPrecedence)
 {
     const LiveCase cases[] = {
