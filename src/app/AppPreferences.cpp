@@ -46,7 +46,7 @@ AppPreferences AppPreferences::Defaults(const PreferenceFacts& facts)
     p.ColPos = NormaliseColumnPositions(p.ColPos);
     for (const QString& name : SwitchNames())
         p.Switches.insert(name, SwitchDefault(name));
-    p.FunctionKeys = QList<int>(12, 0);
+    p.FunctionKeys = QList<int>(FunctionKeyCount, NoFunctionKeyAction);
     p.ProductRange = facts.UnitedStatesEnglishLocale ? 1 : 0;
     p.OutdatedProducts = facts.InternalUser;
     p.ConfigHack = facts.InternalUser;

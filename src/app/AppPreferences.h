@@ -22,6 +22,8 @@ struct PreferenceFacts {
 
 inline constexpr int ProductListColumnCount = 15; // columns 0-14 of the product list
 inline constexpr int PanelSubTopMinimum = 132; // smallest height of the upper panel
+inline constexpr int FunctionKeyCount = 12; // F1 … F12
+inline constexpr int NoFunctionKeyAction = 200; // the action code of a key without action, the default
 
 struct AppPreferences {
     // Window and layout
@@ -60,7 +62,7 @@ struct AppPreferences {
 
     // Clipboard-action and Enter-action switches by name ("CB_PartNo", "RET_Search", ...)
     QMap<QString, bool> Switches;
-    // Function keys: action identifier per key 1-12 ("F1L" ... "F12L"); 0 = none
+    // Function keys: action code per key 1-12 ("F1L" ... "F12L"); NoFunctionKeyAction = none
     QList<int> FunctionKeys;
 
     // Settings dialog

@@ -267,6 +267,7 @@ public:
 private:
     friend class MainWindowPartsList; // the parts-list area's view of this window
     friend class MainWindowSettings; // the settings dialog's view of this window
+    friend class MainWindowStartup; // the late controls of the first activation
 
     // SearchDriverEvents
     void ShowSelectedProduct(bool fromCustomerNumberBox) override;

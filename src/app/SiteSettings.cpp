@@ -33,6 +33,8 @@ SiteSettings SiteSettings::Load(QSettings& settings)
     SiteSettings s;
     settings.beginGroup(QStringLiteral("Site"));
     Read(settings, "MakerDomain", s.MakerDomain);
+    if (const QVariant users = settings.value(QStringLiteral("CountryFieldUsers")); users.isValid())
+        s.CountryFieldUsers = users.toStringList();
     Read(settings, "ArchivePassword", s.ArchivePassword);
     // picture archive (result list)
     if (const QVariant v = settings.value(QStringLiteral("PictureArchiveFingerprint")); v.isValid()) {

@@ -15,6 +15,8 @@ namespace pardex {
 struct SiteSettings {
     // ---- start-up ----
     QString MakerDomain = QStringLiteral("ORVEX"); // user domain of the maker's own staff
+    // The internal users (Windows user names, any case) who see the country field EditCountry.
+    QStringList CountryFieldUsers;
 
     // ---- offline archives ----
     QString ArchivePassword = QStringLiteral("kvrax"); // five lower-case letters

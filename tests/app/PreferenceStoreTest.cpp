@@ -83,6 +83,8 @@ TEST_F(PreferenceStoreTest, FirstStartOnAnEmptyStore)
     EXPECT_EQ(p.EffectivePanelSubTop(30), 132);
     EXPECT_EQ(p.EffectivePreviewLeft(), 200);
     EXPECT_FALSE(p.LastUpdateChecked.isValid());
+    // "F1L" … "F12L": 200, the code of a key without action.
+    EXPECT_EQ(p.FunctionKeys, QList<int>(12, 200));
 
     const AppPreferences us = ReadAppPreferences(*store, {.InternalUser = true, .UnitedStatesEnglishLocale = true});
     EXPECT_EQ(us.ProductRange, 1);

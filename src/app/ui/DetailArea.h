@@ -3,7 +3,12 @@
 #include "app/DetailAreaState.h"
 
 #include <QPointer>
+#include <QString>
+
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class QFrame;
 class QLabel;
@@ -31,6 +36,12 @@ public:
 
     // Refills the area from the state; the pictures of a new product are asked for and arrive later.
     void Render();
+    // The internal users' customer box and country field (texts) while the internal delivery-date
+    // query applies; nullopt: the public query.
+    void SetInternalCustomer(std::function<std::optional<std::pair<QString, QString>>()> source)
+    {
+        m_internalCustomer = std::move(source);
+    }
     const DetailAreaModel& Model() const { return m_model; }
     DetailPictures& Pictures() { return *m_pictures; }
 
@@ -82,6 +93,7 @@ private:
     MainFormState& m_state;
     DetailAreaModel m_model;
     DetailPictures* m_pictures = nullptr;
+    std::function<std::optional<std::pair<QString, QString>>()> m_internalCustomer;
     quint64 m_deliveryRequest = 0;
     bool m_checking = false;
 

@@ -67,9 +67,12 @@ void DetailArea::AskDeliveryDate()
     const QString partNo = m_model.PartNo, id1 = m_model.DeliveryId1, id2 = m_model.DeliveryId2;
     BtnDeliveryDate->setText(m_model.ShippingCaption + QStringLiteral(" …"));
     QPointer<DetailArea> self(this);
+    const auto internal = m_internalCustomer ? m_internalCustomer() : std::nullopt;
     // The query runs beside the window; its answer shows only while the product is still shown.
-    QThreadPool::globalInstance()->start([self, context, quantity, partNo, id1, id2, request] {
-        const std::optional<DeliveryDate> date = DeliveryDateFor(context, quantity, partNo, id1, id2);
+    QThreadPool::globalInstance()->start([self, context, quantity, partNo, id1, id2, request, internal] {
+        const std::optional<DeliveryDate> date = internal
+            ? InternalDeliveryDateFor(context, internal->first, internal->second, quantity, partNo, id1, id2)
+            : DeliveryDateFor(context, quantity, partNo, id1, id2);
         QMetaObject::invokeMethod(qApp, [self, date, request] {
             if (!self || request != self->m_deliveryRequest || !date)
                 return;

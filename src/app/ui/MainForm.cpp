@@ -10,6 +10,7 @@
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
 #include "app/ui/SettingsWiring.h"
+#include "app/ui/StartupControls.h"
 #include "app/ui/UpdateCheckWiring.h"
 #include "handover/ui/HandoverWiring.h"
 #include "search/ResultList.h"
@@ -319,6 +320,7 @@ void MainForm::BuildWidgets()
     bottom->addWidget(m_partsArea->MainButtons());
     bottom->addWidget((new SettingsWiring(m_state, *this, *m_partsArea, *m_detailArea))->Button());
     bottom->addStretch(1);
+    bottom->addWidget((new StartupControls(m_state, *this, *m_detailArea))->Panel()); // logo, internal boxes
     bottom->addWidget(ButtonZoomMinus);
     bottom->addWidget(TrackBarZoom);
     bottom->addWidget(ButtonZoomPlus);
