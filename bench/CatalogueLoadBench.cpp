@@ -4,7 +4,7 @@
 // Targets: both steps <= 150 ms (median); tables <= 80 MB; 35,560 look-ups <= 5 ms.
 // With PARDEX_CATALOGUE_DIR set, the same runs read a catalogue folder instead.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // pictures; the HTML table of 1,000 lines with all links. Targets: 2 s, 2 s, 200 ms.
 #include "BenchModel.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/OfflineArchive.h"
 #include "detail/MediaFetcher.h"
 #include "export/HtmlTableExport.h"

@@ -1,6 +1,6 @@
 // Parts lists: reading and writing a 10,000-line list as a .PX+ stream, storing ten 2,500-line
 // lists in the preference store as at exit, and consolidating and sorting 10,000 lines.
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "partslist/PartsListOperations.h"
 #include "partslist/PartsListStream.h"
 

@@ -2,7 +2,7 @@
 // language change. Runs on the built-in demo catalogue (PARDEX_CATALOGUE_DIR: a catalogue folder); a build without it
 // falls back to a generated catalogue of the release's size (35,560 products, 960 description codes in 25 blocks, 2,328
 // tree nodes, 22,086 outdated products, eight core ranges). The label says which.
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CustomerDataSource.h"

@@ -1,6 +1,6 @@
 #include "app/AdditionalSettings.h"
 
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "customerdata/SectionedFile.h"
 
 #include <QDir>

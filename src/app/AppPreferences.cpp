@@ -1,6 +1,6 @@
 #include "app/AppPreferences.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,6 +7,7 @@
 
 #include "app/ActionMenus.h"
 #include "app/CoreTimer.h"
+#include "base/ClipboardFlags.h"
 #include "catalogue/ProductList.h"
 
 #include <QString>
@@ -19,16 +20,6 @@ struct CustomerSearchKeys;
 
 // The most characters of a copied text the monitor looks at: a longer text is ignored whole.
 inline constexpr qsizetype MaxClipboardTextLength = 398;
-
-// The own-copy and own-change flags of the program's own clipboard writes.
-class OwnClipboardFlags {
-public:
-    virtual ~OwnClipboardFlags() = default;
-    virtual bool OwnCopy() const = 0;
-    virtual bool OwnChange() const = 0;
-    virtual void MarkOwnChange() = 0;
-    virtual void ClearOwnChange() = 0;
-};
 
 // The window side of the monitor: reading the clipboard and the searches.
 class ClipboardHost {

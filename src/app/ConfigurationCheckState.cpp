@@ -1,7 +1,7 @@
 #include "app/ConfigurationCheckState.h"
 
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/ProgramStrings.h"
 #include "detail/DetailViewState.h"
 

@@ -2,7 +2,7 @@
 
 #include "BuildInfo.h"
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/ProductModel.h"
 #include "catalogue/ProgramStrings.h"
 #include "customerdata/CustomerData.h"

@@ -21,22 +21,6 @@ namespace pardex {
 
 class MainFormState;
 
-// The own-copy and own-change flags of the program's own clipboard writes.
-class SimpleClipboardFlags final : public OwnClipboardFlags {
-public:
-    bool OwnCopy() const override { return m_ownCopy; }
-    bool OwnChange() const override { return m_ownChange; }
-    void MarkOwnChange() override { m_ownChange = true; }
-    void ClearOwnChange() override { m_ownChange = false; }
-    // Around one copy of the program's own: both set before, own-copy cleared after.
-    void BeginOwnCopy() { m_ownCopy = m_ownChange = true; }
-    void EndOwnCopy() { m_ownCopy = false; }
-
-private:
-    bool m_ownCopy = false;
-    bool m_ownChange = false;
-};
-
 // The monitor's view of the flags the copy commands set (the hand-over's ClipboardMarks).
 class MarksFlags final : public OwnClipboardFlags {
 public:

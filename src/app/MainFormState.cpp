@@ -1,8 +1,8 @@
 #include "app/MainFormState.h"
 
 #include "app/DisplayText.h"
-#include "app/PreferenceStore.h"
-#include "app/SiteSettings.h"
+#include "base/PreferenceStore.h"
+#include "base/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
 #include "catalogue/CatalogueLoader.h"

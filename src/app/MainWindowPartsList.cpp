@@ -1,7 +1,7 @@
 #include "app/MainWindowPartsList.h"
 
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "customerdata/CustomerData.h"
 #include "search/TextOps.h"
 #include "services/WebServices.h"

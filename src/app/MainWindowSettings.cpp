@@ -1,8 +1,8 @@
 #include "app/MainWindowSettings.h"
 
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "customerdata/CipherKeys.h"
 #include "platform/UserIdentity.h"
 

@@ -1,8 +1,8 @@
 #include "app/MainWindowStartup.h"
 
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "platform/UserIdentity.h"
 
 namespace pardex {

@@ -1,6 +1,6 @@
 #include "app/PartsListAreaState.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/LanguageState.h"
 #include "partslist/PartsListFormats.h"
 

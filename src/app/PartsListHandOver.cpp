@@ -1,7 +1,7 @@
 #include "app/PartsListHandOver.h"
 
 #include "app/MainFormFeatures.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "handover/HandoverSource.h"
 
 namespace pardex {

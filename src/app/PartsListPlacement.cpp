@@ -1,6 +1,6 @@
 #include "app/PartsListPlacement.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 namespace pardex {
 

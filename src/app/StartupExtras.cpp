@@ -1,7 +1,7 @@
 #include "app/StartupExtras.h"
 
 #include "app/DisplayText.h"
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "customerdata/CustomerFiles.h"
 #include "customerdata/TextFile.h"
 #include "platform/RegularFileReader.h"

@@ -4,7 +4,7 @@
 // manual check, the new-version dialog's texts and the request of the automatic update. The
 // window (app/ui/UpdateCheckWiring) only runs the query on its task and renders the results.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "services/SelfUpdate.h"
 #include "services/UpdateCheck.h"
 

@@ -3,9 +3,9 @@
 #ifdef PARDEX_DEMO_PICTURES
 #include "DemoPictureArchive.h"
 #endif
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "app/ProgramArguments.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
 #include "app/ui/LatencyReport.h"

@@ -1,7 +1,7 @@
 #include "catalogue/CatalogueLoader.h"
 
 #include "BuildInfo.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 
 #include <QDir>
 #include <QFile>

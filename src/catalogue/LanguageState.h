@@ -3,7 +3,7 @@
 // ApplyLanguage. The main window, the link builder, the product model and the tree read these
 // values; the widgets only render them.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/ProgramStrings.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "cli/CatalogueOptions.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "cli/Command.h"
 

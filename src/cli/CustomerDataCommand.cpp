@@ -4,7 +4,7 @@
 // product of the catalogue (nor an additional product, nor for accessories a customer number) are
 // named too: the program ignores them.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "cli/CatalogueOptions.h"
 #include "cli/Command.h"

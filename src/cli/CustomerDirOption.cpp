@@ -1,7 +1,7 @@
 #include "cli/CustomerDirOption.h"
 
-#include "app/Environment.h"
-#include "app/SiteSettings.h"
+#include "base/Environment.h"
+#include "base/SiteSettings.h"
 #include "cli/Command.h"
 #include "platform/UserIdentity.h"
 

@@ -1,7 +1,7 @@
 // pardex-cli delivery: the delivery date of a quantity of a product from the maker's
 // delivery-date service.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/Language.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStrings.h"

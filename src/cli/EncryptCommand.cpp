@@ -1,8 +1,8 @@
 // pardex-cli encrypt: enciphers a customer data file for an audience, as the four encipher
 // commands of the program do, and shows the user and domain IDs of the current user.
 
-#include "app/Environment.h"
-#include "app/SiteSettings.h"
+#include "base/Environment.h"
+#include "base/SiteSettings.h"
 #include "cli/Command.h"
 #include "customerdata/FileEncryption.h"
 #include "platform/SafeFileWriter.h"

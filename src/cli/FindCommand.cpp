@@ -2,7 +2,7 @@
 // EditID1 one character at a time with a key release after each, as a user types it, or searched
 // exactly as a pasted text; the focused product and the input boxes are printed afterwards.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"

@@ -2,7 +2,7 @@
 // the detail view shows the products: "Copy all" (the summary of one product or the table of
 // several), the online-basket page and the mail draft.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStrings.h"
 #include "cli/CatalogueOptions.h"

@@ -1,7 +1,7 @@
 // pardex-cli links: every online link of a product, built as the detail view builds them for a
 // language (new or legacy site by the language and today's date).
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"

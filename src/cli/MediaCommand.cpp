@@ -2,8 +2,8 @@
 // as the detail view gets it — customer file, picture archive, picture cache, web site — and
 // written to a file.
 
-#include "app/Environment.h"
-#include "app/SiteSettings.h"
+#include "base/Environment.h"
+#include "base/SiteSettings.h"
 #include "app/Version.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/LanguageState.h"

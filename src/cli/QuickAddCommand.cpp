@@ -6,7 +6,7 @@
 // added are written); 2 bad input, nothing written.
 
 #include "cli/QuickAddCommand.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStrings.h"

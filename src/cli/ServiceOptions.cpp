@@ -1,6 +1,6 @@
 #include "cli/ServiceOptions.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "app/Version.h"
 #include "cli/Command.h"
 

@@ -2,7 +2,7 @@
 // version the maker's web site publishes.
 
 #include "BuildInfo.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "app/Version.h"
 #include "cli/Command.h"
 #include "cli/ServiceOptions.h"

@@ -1,6 +1,6 @@
 #include "customerdata/CipherKeys.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "customerdata/ValueSyntax.h"
 #include "platform/UserIdentity.h"
 

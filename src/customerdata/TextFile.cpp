@@ -1,6 +1,6 @@
 #include "customerdata/TextFile.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueTable.h"
 
 #include <QStringDecoder>

@@ -11,7 +11,7 @@
 // quantities, app codes, search texts, category numbers) is percent-encoded before it is placed
 // into an address, so no value can add a query key, a path step or a fragment.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductModel.h"
 

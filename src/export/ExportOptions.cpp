@@ -1,6 +1,6 @@
 #include "export/ExportOptions.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // drop-down, and the two flags that mark a clipboard change as the program's own, so that the
 // clipboard monitor does not take it for new input.
 
-#include "app/MainFormFeatures.h"
+#include "base/ClipboardFlags.h"
 #include "services/WebServices.h"
 
 #include <QString>

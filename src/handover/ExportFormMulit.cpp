@@ -1,6 +1,6 @@
 #include "handover/ExportFormMulit.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QStringList>
 

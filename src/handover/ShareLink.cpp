@@ -1,7 +1,10 @@
 #include "handover/ShareLink.h"
 
-#include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "catalogue/LanguageState.h"
+#include "catalogue/ProductList.h"
+#include "detail/DetailView.h"
+#include "search/SearchState.h"
+#include "base/SiteSettings.h"
 #include "handover/MailDraft.h"
 #include "handover/MultiProductTable.h"
 
@@ -44,69 +47,58 @@ HandoverDesktop HandoverDesktop::Find(
     return d;
 }
 
-WindowHandover::WindowHandover(MainFormState& state, HandoverDesktop desktop)
-    : m_state(state)
+WindowHandover::WindowHandover(const HandoverWindowView& view, HandoverDesktop desktop)
+    : m_view(view)
     , m_desktop(std::move(desktop))
 {
 }
 
 bool WindowHandover::HasProduct() const
 {
-    return m_state.Detail().HasProduct && m_state.List().FocusedRow() != NoRow;
+    return m_view.Detail().HasProduct && m_view.List().FocusedRow() != NoRow;
 }
 
 CopySource WindowHandover::Source() const
 {
-    const DetailView& d = m_state.Detail();
-    const SearchInputs& in = m_state.Inputs();
+    const DetailView& d = m_view.Detail();
+    const SearchInputs& in = m_view.Inputs();
     CopySource s;
     s.PartNo = d.LabelPartNo;
     s.TypeCode = d.LabelTypeCode;
     s.Description = d.LabelDESCRIPTION;
-    const RowId row = m_state.List().FocusedRow();
+    const RowId row = m_view.List().FocusedRow();
     if (row != NoRow)
-        s.PackagingUnit = m_state.List().Record(row).PackingUnit;
+        s.PackagingUnit = m_view.List().Record(row).PackingUnit;
     s.EditID1 = in.EditID1;
     s.EditID2 = in.EditID2;
     s.EditID2Visible = in.EditID2Visible;
     return s;
 }
 
-namespace {
-
-HandoverContext ContextOf(MainFormState& state)
-{
-    const LinkContext links = LinkContext::From(state.Language().Values(), SiteSettings::Current(),
-        ProductRangeFromSetting(state.Preferences().ProductRange), QDate::currentDate(), QLocale::system());
-    return HandoverContext {state.CatalogueData(), state.List(), state.Language(), state.Customer(), links};
-}
-
-} // namespace
-
 SummaryProduct WindowHandover::CurrentProduct() const
 {
-    const RowId row = m_state.List().FocusedRow();
+    const RowId row = m_view.List().FocusedRow();
     if (row == NoRow)
         return {};
     ProductChoice choice;
-    choice.Row = &m_state.List().Record(row);
-    choice.EditID1 = m_state.Inputs().EditID1;
-    if (m_state.Inputs().EditID2Visible)
-        choice.EditID2 = m_state.Inputs().EditID2;
-    choice.Length = m_state.Inputs().Edit_X;
-    choice.Quantity = m_state.Detail().EditNo;
-    SummaryProduct p = BuildSummaryProduct(ContextOf(m_state), choice);
+    choice.Row = &m_view.List().Record(row);
+    choice.EditID1 = m_view.Inputs().EditID1;
+    if (m_view.Inputs().EditID2Visible)
+        choice.EditID2 = m_view.Inputs().EditID2;
+    choice.Length = m_view.Inputs().Edit_X;
+    choice.Quantity = m_view.Detail().EditNo;
+    SummaryProduct p = BuildSummaryProduct(m_view.Context(), choice);
     // The labels as the detail view shows them.
-    p.PartNo = m_state.Detail().LabelPartNo;
-    p.TypeCode = m_state.Detail().LabelTypeCode;
-    p.Description = m_state.Detail().LabelDESCRIPTION;
-    p.Star = m_state.Detail().LabelStarVisible;
+    p.PartNo = m_view.Detail().LabelPartNo;
+    p.TypeCode = m_view.Detail().LabelTypeCode;
+    p.Description = m_view.Detail().LabelDESCRIPTION;
+    p.Star = m_view.Detail().LabelStarVisible;
     return p;
 }
 
 int WindowHandover::SelectedRowCount() const
 {
-    return int(std::max<qsizetype>(m_state.List().SelectedCount(), HasProduct() ? 1 : 0));
+    return int(std::max<qsizetype>(m_view.List().SelectedCount(), HasProduct() ? 1 : 0));
 }
 
 void WindowHandover::Copy(CopyCommand command)
@@ -123,8 +115,8 @@ void WindowHandover::CopyQuickDataSheet(int line)
         return;
     const SummaryProduct p = CurrentProduct();
     const TopFeatures features
-        = TopFeaturesFor(ServiceContext::FromLanguage(m_state.Language().Values(),
-                             m_state.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current()),
+        = TopFeaturesFor(ServiceContext::FromLanguage(m_view.Language().Values(),
+                             m_view.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current()),
             p.PartNo);
     const QString text = line == 0 ? QuickDataSheetAll(features) : QuickDataSheetLine(features, line);
     CopyTextToClipboard(*m_desktop.Clipboard, *m_desktop.Marks, text, true);
@@ -134,8 +126,8 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
 {
     if (!HasProduct() || !m_desktop.Clipboard)
         return {};
-    const std::vector<RowId> selected = m_state.List().SelectedRows();
-    const HandoverContext context = ContextOf(m_state);
+    const std::vector<RowId> selected = m_view.List().SelectedRows();
+    const HandoverContext context = m_view.Context();
     QString subject;
     if (selected.size() > 1) {
         m_last = ComposeTableLine(context, SelectedOrFocusedRows(), options);
@@ -145,12 +137,12 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
             return {};
         if (options.CB_QuickData && options.PicturesEnabled)
             p.Features = TopFeaturesFor(
-                ServiceContext::FromLanguage(m_state.Language().Values(),
-                    m_state.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current()),
+                ServiceContext::FromLanguage(m_view.Language().Values(),
+                    m_view.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current()),
                 p.PartNo);
         m_last = ComposeSummary(p, options, bordered);
         subject = MailSubject(
-            ProductMailSubject(m_state.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, bordered));
+            ProductMailSubject(m_view.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, bordered));
     }
     PutHtmlOnClipboard(*m_desktop.Clipboard, *m_desktop.Marks, m_last.Text, m_last.Html);
     if (result == CopyAllResult::Copy || !m_desktop.Launcher)
@@ -163,10 +155,10 @@ QString WindowHandover::CopyAll(const ExportFormMulit& options, bool bordered, C
 QList<const ProductRecord*> WindowHandover::SelectedOrFocusedRows() const
 {
     QList<const ProductRecord*> rows;
-    for (const RowId row : m_state.List().SelectedRows())
-        rows << &m_state.List().Record(row);
-    if (rows.isEmpty() && m_state.List().FocusedRow() != NoRow)
-        rows << &m_state.List().Record(m_state.List().FocusedRow());
+    for (const RowId row : m_view.List().SelectedRows())
+        rows << &m_view.List().Record(row);
+    if (rows.isEmpty() && m_view.List().FocusedRow() != NoRow)
+        rows << &m_view.List().Record(m_view.List().FocusedRow());
     return rows;
 }
 
@@ -175,9 +167,9 @@ QString WindowHandover::TableLine(const ExportFormMulit& options, bool trsCopy, 
     if (!HasProduct() || !m_desktop.Clipboard)
         return {};
     const QList<const ProductRecord*> rows = SelectedOrFocusedRows();
-    const HandoverContext context = ContextOf(m_state);
-    const ServiceContext services = ServiceContext::FromLanguage(m_state.Language().Values(),
-        m_state.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
+    const HandoverContext context = m_view.Context();
+    const ServiceContext services = ServiceContext::FromLanguage(m_view.Language().Values(),
+        m_view.Language().ProgramString(ProgramStringLine::OnRequest), SiteSettings::Current());
     // Data-sheet values are asked for one product only: a request per row would hold the window
     // up, as "Copy all" of several rows does not ask for them either.
     std::function<TopFeatures(const QString&)> features;
@@ -187,11 +179,11 @@ QString WindowHandover::TableLine(const ExportFormMulit& options, bool trsCopy, 
     PutHtmlOnClipboard(*m_desktop.Clipboard, *m_desktop.Marks, m_last.Text, m_last.Html);
     if (!toMail || !m_desktop.Launcher)
         return {};
-    QString subject = m_state.Summary().LabelMultiSelect;
+    QString subject = m_view.SelectionCaption();
     if (rows.size() == 1) {
         const SummaryProduct p = CurrentProduct();
         subject = MailSubject(
-            ProductMailSubject(m_state.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, trsCopy));
+            ProductMailSubject(m_view.Customer(), QString(), p.Description, p.TypeCode, p.PartNo, trsCopy));
     }
     return SendToMailOrWord(
         *m_desktop.Launcher, HandoffTarget::Mail, m_desktop.TempFolder, subject, m_last, m_desktop.Thunderbird);
@@ -199,18 +191,18 @@ QString WindowHandover::TableLine(const ExportFormMulit& options, bool trsCopy, 
 
 CompareLinks WindowHandover::Compare() const
 {
-    return CompareLinksOf(ContextOf(m_state).Links, ComparePartNumbers(SelectedOrFocusedRows()),
-        m_state.Language().ProgramString(HandoverLine::CompareProducts));
+    return CompareLinksOf(m_view.Context().Links, ComparePartNumbers(SelectedOrFocusedRows()),
+        m_view.Language().ProgramString(HandoverLine::CompareProducts));
 }
 
 QString WindowHandover::Add2BasketSelection(const QString& heading)
 {
     QList<BasketRequestLine> lines;
-    for (const RowId row : m_state.List().SelectedRows())
-        lines << BasketRequestLine {&m_state.List().Record(row), {}, {}, {}, {}};
+    for (const RowId row : m_view.List().SelectedRows())
+        lines << BasketRequestLine {&m_view.List().Record(row), {}, {}, {}, {}};
     if (lines.isEmpty() || !m_desktop.Launcher)
         return {};
-    const QString page = ComposeBasketPage(ContextOf(m_state), heading, lines, false, SiteSettings::Current());
+    const QString page = ComposeBasketPage(m_view.Context(), heading, lines, false, SiteSettings::Current());
     QString error;
     const QString path = SaveBasketPage(m_desktop.TempFolder, page, &error);
     if (path.isEmpty())
@@ -233,7 +225,7 @@ QString WindowHandover::ShareLink(
             return {};
         return OpenInBrowser(*m_desktop.Launcher, BrowserFor(action, m_desktop.Browsers), url);
     }
-    const LanguageState& l = m_state.Language();
+    const LanguageState& l = m_view.Language();
     const SummaryProduct p = CurrentProduct();
     m_last = ShareLinkText(p, withHeader && HasProduct(), l.ProgramString(HandoverLine::Language),
         l.Strings().LanguageName(l.Position()), title, url);
@@ -244,7 +236,7 @@ QString WindowHandover::ShareLink(
     MailSubjectInput in;
     in.Subject = title;
     if (withHeader && HasProduct())
-        in = ProductMailSubject(m_state.Customer(), title, p.Description, p.TypeCode, p.PartNo, trsCopy);
+        in = ProductMailSubject(m_view.Customer(), title, p.Description, p.TypeCode, p.PartNo, trsCopy);
     return SendToMailOrWord(
         *m_desktop.Launcher, HandoffTarget::Mail, m_desktop.TempFolder, MailSubject(in), m_last, m_desktop.Thunderbird);
 }

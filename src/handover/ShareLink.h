@@ -18,7 +18,27 @@ class QClipboard;
 
 namespace pardex {
 
-class MainFormState;
+class CustomerDataSource;
+struct DetailView;
+class LanguageState;
+class ProductList;
+struct SearchInputs;
+
+// What the hand-over reads of the main window: the result list, the input boxes, the detail view,
+// the language and the customer data. The window implements it over its own state.
+class HandoverWindowView {
+public:
+    virtual ~HandoverWindowView() = default;
+    virtual const ProductList& List() const = 0;
+    virtual const SearchInputs& Inputs() const = 0;
+    virtual const DetailView& Detail() const = 0;
+    virtual const LanguageState& Language() const = 0;
+    virtual const CustomerDataSource& Customer() const = 0;
+    // The tables, list, language, customer data and links the texts are built from.
+    virtual HandoverContext Context() const = 0;
+    // The caption of the multi-selection summary (LabelMultiSelect).
+    virtual QString SelectionCaption() const = 0;
+};
 
 // The image index of a link-menu item.
 enum class ShareAction : int {
@@ -56,7 +76,7 @@ enum class CopyAllResult { Copy, Mail, WordProcessor };
 // them on. Every function returns the one message to show, or an empty text.
 class WindowHandover {
 public:
-    WindowHandover(MainFormState& state, HandoverDesktop desktop);
+    WindowHandover(const HandoverWindowView& view, HandoverDesktop desktop);
 
     bool HasProduct() const;
     CopySource Source() const;
@@ -92,7 +112,7 @@ public:
     void SetLauncher(DesktopLauncher* launcher) { m_desktop.Launcher = launcher; }
 
 private:
-    MainFormState& m_state;
+    const HandoverWindowView& m_view;
     HandoverDesktop m_desktop;
     SummaryBuffers m_last;
 };

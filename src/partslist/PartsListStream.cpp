@@ -1,6 +1,6 @@
 #include "partslist/PartsListStream.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "partslist/AddToPartsList.h"
 #include "platform/RegularFileReader.h"
 #include "platform/SafeFileWriter.h"

@@ -4,7 +4,7 @@
 // ID codes, product keys, order numbers, delivery dates and documents answer without the maker's
 // servers. The simulator ends with the program.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 
 #include <QProcess>
 #include <QString>

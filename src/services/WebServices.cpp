@@ -1,6 +1,6 @@
 #include "services/WebServices.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/LanguageState.h"
 #include "services/JsonPath.h"
 #include "services/UrlEncoding.h"

@@ -4,7 +4,7 @@
 #include "app/DetailAreaState.h"
 #include "app/AppFixture.h"
 #include "app/MainFormState.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

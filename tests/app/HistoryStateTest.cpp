@@ -1,5 +1,5 @@
 #include "app/HistoryState.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFormState.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/ProductModel.h"
 
 #include <gtest/gtest.h>

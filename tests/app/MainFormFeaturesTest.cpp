@@ -2,7 +2,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFormState.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

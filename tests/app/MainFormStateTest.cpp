@@ -1,6 +1,6 @@
 #include "app/MainFormState.h"
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/Language.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "app/PartsListAreaState.h"
 #include "app/PartsListPlacement.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/PartsListHandOver.h"
 
 #include "app/MainFormFeatures.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStringsFixture.h"
 

@@ -1,9 +1,9 @@
 #include "app/StartupExtras.h"
 #include "app/AppFixture.h"
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "app/MainFormState.h"
 #include "app/MainWindowStartup.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

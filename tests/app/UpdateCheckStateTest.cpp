@@ -3,8 +3,8 @@
 
 #include "app/UpdateCheckState.h"
 #include "app/AppPreferences.h"
-#include "app/Environment.h"
-#include "app/PreferenceStore.h"
+#include "base/Environment.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/LanguageState.h"
 
 #include "AppFixture.h"

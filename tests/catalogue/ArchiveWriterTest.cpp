@@ -3,7 +3,7 @@
 // the picture lookup uses.
 
 #include "catalogue/ArchiveWriter.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/OfflineArchive.h"
 #include "detail/ArchivePictures.h"

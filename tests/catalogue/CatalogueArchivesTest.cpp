@@ -1,7 +1,7 @@
 // The optional archives at start-up: the picture-archive refresh copy, the three flags and
 // "PDF.TXT" as a product column.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/ArchiveTestSupport.h"
 #include "catalogue/CatalogueLoader.h"
 #include "support/CatalogueFixture.h"

@@ -3,7 +3,7 @@
 // the embedded catalogue and, for about half the identifiers, the small picture and the symbols,
 // and its pictures decode; the data-sheet and catalogue archives open as the program opens them.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/OfflineArchive.h"
 #include "catalogue/TableSource.h"

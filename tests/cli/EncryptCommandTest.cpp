@@ -1,6 +1,6 @@
 // pardex-cli encrypt as dealers' scripts use it.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "customerdata/CipherKeys.h"
 #include "customerdata/CustomerFiles.h"
 #include "platform/UserIdentity.h"

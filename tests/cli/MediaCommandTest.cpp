@@ -5,7 +5,7 @@
 #include "support/ServicesSimProcess.h"
 #include "support/TestPaths.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/OfflineArchive.h"
 #include "catalogue/TableSource.h"
 #include "detail/ArchivePictures.h"

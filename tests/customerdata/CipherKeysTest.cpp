@@ -1,7 +1,7 @@
 // The keys of enciphered customer files and the reading precedence of the markers.
 
 #include "customerdata/CipherKeys.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "platform/UserIdentity.h"
 
 #include <QSettings>

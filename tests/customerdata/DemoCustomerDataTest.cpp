@@ -3,7 +3,7 @@
 
 #include "customerdata/CustomerData.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ProductModel.h"

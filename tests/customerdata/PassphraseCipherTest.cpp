@@ -1,7 +1,7 @@
 // The pass-phrase cipher of the stored portal credentials.
 
 #include "customerdata/PassphraseCipher.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // order at start-up.
 
 #include "export/ExportOptions.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "export/ExportLabels.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "handover/ExportFormMulit.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

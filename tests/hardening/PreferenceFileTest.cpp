@@ -1,7 +1,7 @@
 // The preference file is written like every other file: refused when it must not be replaced,
 // kept unchanged when writing fails, and replaced with its permissions and owner.
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QDir>
 #include <QFile>

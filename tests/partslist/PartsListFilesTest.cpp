@@ -2,7 +2,7 @@
 
 #include "EveryRuleList.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/CustomerDataSource.h"
 #include "customerdata/TextFile.h"
 #include "partslist/PartsListFormats.h"

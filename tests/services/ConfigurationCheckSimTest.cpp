@@ -5,7 +5,7 @@
 
 #include "app/ConfigurationCheckState.h"
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "services/DemoServices.h"
 #include "support/ServicesSimProcess.h"
 

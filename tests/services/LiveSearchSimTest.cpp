@@ -2,7 +2,7 @@
 // numbers typed key by key resolve to the products of the built-in demo catalogue, which the
 // simulator answers from as well.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CustomerDataSource.h"
 #include "catalogue/ProductModel.h"

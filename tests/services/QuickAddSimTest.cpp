@@ -2,7 +2,7 @@
 // the recommended and all accessory groups of the catalogue service, a service that is down, and
 // the command line with --site.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/Catalogue.h"
 #include "partslist/PartsListStream.h"
 #include "partslist/QuickAddRun.h"

@@ -1,7 +1,7 @@
 // The web services of the row expansion (accessories of the catalogue service, spare parts of the
 // spare-parts back end) against pardex-services-sim on 127.0.0.1, and a whole expansion through them.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/Catalogue.h"
 #include "search/RowExpansion.h"
 #include "support/ServicesSimProcess.h"

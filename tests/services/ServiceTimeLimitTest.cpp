@@ -1,7 +1,7 @@
 // The time limit of the web-service client against a service that accepts connections and never
 // answers, and how failed requests are reported. The limit is set to a few hundred milliseconds.
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "services/HttpClient.h"
 #include "services/MakerServices.h"
 #include "services/WebServices.h"

@@ -3,7 +3,7 @@
 // opens the product page on that site.
 
 #include "app/MainFormState.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "services/DemoServices.h"
 #include "support/ServicesSimProcess.h"
 

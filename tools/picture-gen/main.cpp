@@ -12,7 +12,7 @@
 #include "DocumentArchives.h"
 #include "Drawings.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/OfflineArchive.h"

@@ -1,6 +1,6 @@
 #include "SimCatalogue.h"
 
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/TableSource.h"
 

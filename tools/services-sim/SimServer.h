@@ -3,7 +3,7 @@
 // switches for tests and a log of the requests received.
 
 #include "SimCatalogue.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 
 #include <httplib.h>
 

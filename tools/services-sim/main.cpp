@@ -4,7 +4,7 @@
 
 #include "SimCatalogue.h"
 #include "SimServer.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "app/Version.h"
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/TableSource.h"

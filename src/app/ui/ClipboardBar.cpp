@@ -1,7 +1,7 @@
 #include "app/ui/ClipboardBar.h"
 
 #include "app/MainFormState.h"
-#include "handover/ui/HandoverWiring.h"
+#include "app/ui/HandoverWiring.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "app/DisplayText.h"
 #include "app/MainFormState.h"
 #include "app/QuickStartCommand.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "app/ui/DetailPictures.h"
 #include "app/ui/FlowLayout.h"
 #include "detail/ArchiveDocuments.h"

@@ -6,7 +6,7 @@
 
 #include "app/MainFormState.h"
 #include "app/QuickStartCommand.h"
-#include "app/SiteSettings.h"
+#include "base/SiteSettings.h"
 #include "detail/ArchiveDocuments.h"
 #include "detail/Downloads.h"
 #include "handover/Handoff.h"

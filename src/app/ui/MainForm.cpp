@@ -9,10 +9,10 @@
 #include "app/ui/PlainToolTip.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
+#include "app/ui/HandoverWiring.h"
 #include "app/ui/SettingsWiring.h"
 #include "app/ui/StartupControls.h"
 #include "app/ui/UpdateCheckWiring.h"
-#include "handover/ui/HandoverWiring.h"
 #include "search/ResultList.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/ui/PartListForm.h"
 
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "platform/SafeFileWriter.h"
 
 #include <QAction>

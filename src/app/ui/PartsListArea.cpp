@@ -3,7 +3,7 @@
 #include "app/MainFormState.h"
 #include "app/ui/PartListForm.h"
 #include "app/ui/PartsListHandOverCommands.h"
-#include "handover/ui/HandoverWiring.h"
+#include "app/ui/HandoverWiring.h"
 #include "partslist/ui/QuickAddForm.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "catalogue/ProductRecord.h"
 #include "customerdata/CustomerData.h"
 #include "handover/Handoff.h"
-#include "handover/ui/HandoverWiring.h"
+#include "app/ui/HandoverWiring.h"
 
 #include <QApplication>
 #include <QCheckBox>

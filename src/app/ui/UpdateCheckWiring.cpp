@@ -1,6 +1,6 @@
 #include "app/ui/UpdateCheckWiring.h"
 
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "app/MainFormState.h"
 #include "app/Version.h"
 #include "app/ui/NewVersionDialog.h"

@@ -2,7 +2,7 @@
 // collapses as the user asks, the list's right button never changes what is shown.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/ui/ClipboardBar.h"
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/PartsListArea.h"
 #include "app/ui/WindowKeys.h"

@@ -3,7 +3,7 @@
 
 #include "app/AppFixture.h"
 #include "app/DisplayText.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 
 #include <gtest/gtest.h>

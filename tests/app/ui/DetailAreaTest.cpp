@@ -3,8 +3,8 @@
 
 #include "app/ui/DetailArea.h"
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
-#include "app/SiteSettings.h"
+#include "base/PreferenceStore.h"
+#include "base/SiteSettings.h"
 #include "app/ui/DetailPictures.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"

@@ -5,7 +5,7 @@
 
 #include "WindowKeys.h"
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/PartListForm.h"
 #include "app/ui/PartsListArea.h"

@@ -2,7 +2,7 @@
 // into the search box, the add button clicked, the customer number typed key by key.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
 

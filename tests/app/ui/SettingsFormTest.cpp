@@ -1,5 +1,5 @@
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
 #include "catalogue/Language.h"

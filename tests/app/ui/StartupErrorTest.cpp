@@ -2,7 +2,7 @@
 // an uncaught exception.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "support/RunProgram.h"
 

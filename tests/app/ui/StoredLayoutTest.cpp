@@ -2,7 +2,7 @@
 // window fits them to the screen, stays usable, and writes back only what the user changed.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // every key.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
 

@@ -5,7 +5,7 @@
 
 #include "WindowKeys.h"
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/Version.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/NewVersionDialog.h"

@@ -5,7 +5,7 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFormFeatures.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/MainForm.h"
 

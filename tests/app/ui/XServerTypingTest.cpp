@@ -3,7 +3,7 @@
 // runs of the window tests it skips itself.
 
 #include "app/AppFixture.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 
 #include <gtest/gtest.h>

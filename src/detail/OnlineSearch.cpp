@@ -1,4 +1,4 @@
-#include "search/OnlineSearch.h"
+#include "detail/OnlineSearch.h"
 
 #include "catalogue/ProductRecord.h"
 #include "detail/DetailView.h"

@@ -22,6 +22,25 @@ namespace pardex {
 class DetailArea;
 class MainFormState;
 
+// The main window's state as the hand-over reads it.
+class MainFormHandoverView final : public HandoverWindowView {
+public:
+    explicit MainFormHandoverView(MainFormState& state)
+        : m_state(state)
+    {
+    }
+    const ProductList& List() const override;
+    const SearchInputs& Inputs() const override;
+    const DetailView& Detail() const override;
+    const LanguageState& Language() const override;
+    const CustomerDataSource& Customer() const override;
+    HandoverContext Context() const override;
+    QString SelectionCaption() const override;
+
+private:
+    MainFormState& m_state;
+};
+
 class HandoverWiring : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +76,7 @@ private:
     void ShowMessage(const QString& message);
 
     MainFormState& m_state;
+    MainFormHandoverView m_view;
     QWidget* m_window;
     QAbstractItemView* m_productList;
     ClipboardMarks m_ownFlags;

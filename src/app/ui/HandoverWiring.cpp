@@ -1,7 +1,8 @@
-#include "handover/ui/HandoverWiring.h"
+#include "app/ui/HandoverWiring.h"
 
 #include "app/MainFormState.h"
 #include "app/ui/DetailArea.h"
+#include "base/SiteSettings.h"
 #include "handover/HandoverSource.h"
 #include "handover/ui/CopyAllDialog.h"
 #include "handover/ui/LinkMenu.h"
@@ -18,17 +19,33 @@
 
 namespace pardex {
 
+const ProductList& MainFormHandoverView::List() const { return m_state.List(); }
+const SearchInputs& MainFormHandoverView::Inputs() const { return m_state.Inputs(); }
+const DetailView& MainFormHandoverView::Detail() const { return m_state.Detail(); }
+const LanguageState& MainFormHandoverView::Language() const { return m_state.Language(); }
+const CustomerDataSource& MainFormHandoverView::Customer() const { return std::as_const(m_state).Customer(); }
+
+HandoverContext MainFormHandoverView::Context() const
+{
+    const LinkContext links = LinkContext::From(m_state.Language().Values(), SiteSettings::Current(),
+        ProductRangeFromSetting(m_state.Preferences().ProductRange), QDate::currentDate(), QLocale::system());
+    return HandoverContext {m_state.CatalogueData(), m_state.List(), m_state.Language(), m_state.Customer(), links};
+}
+
+QString MainFormHandoverView::SelectionCaption() const { return m_state.Summary().LabelMultiSelect; }
+
 HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractItemView* productList,
     DetailArea* detailArea, ClipboardMarks* flags)
     : QObject(window)
     , m_state(state)
+    , m_view(state)
     , m_window(window)
     , m_productList(productList)
     , m_flags(flags ? flags : &m_ownFlags)
 {
     setObjectName(QStringLiteral("HandoverWiring"));
     m_handover = std::make_unique<WindowHandover>(
-        state, HandoverDesktop::Find(QApplication::clipboard(), m_flags, &m_launcher, state.TempFolder()));
+        m_view, HandoverDesktop::Find(QApplication::clipboard(), m_flags, &m_launcher, state.TempFolder()));
     if (m_productList)
         m_productList->installEventFilter(this);
     auto* copyAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);

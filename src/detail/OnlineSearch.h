@@ -4,7 +4,7 @@
 // the link builder; opening it is a hand-off to the desktop, done by an opener the caller gives
 // (the window passes the desktop's URL handler, tests record the address).
 
-#include "app/Environment.h"
+#include "base/Environment.h"
 #include "detail/LinkBuilder.h"
 #include "search/SearchState.h"
 

@@ -1,4 +1,4 @@
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include "platform/RegularFileReader.h"
 #include "platform/SafeFileWriter.h"

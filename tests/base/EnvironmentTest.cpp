@@ -1,5 +1,5 @@
-#include "app/Environment.h"
-#include "app/PreferenceStore.h"
+#include "base/Environment.h"
+#include "base/PreferenceStore.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // The search button: which address it hands to the browser, and what it refuses to hand over.
 
-#include "search/OnlineSearch.h"
+#include "detail/OnlineSearch.h"
 #include "catalogue/ProductRecord.h"
 #include "search/SearchDriver.h"
 #include "support/QtPrinters.h"

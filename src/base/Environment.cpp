@@ -1,7 +1,7 @@
-#include "app/Environment.h"
+#include "base/Environment.h"
 
 #include "BuildInfo.h"
-#include "app/PreferenceStore.h"
+#include "base/PreferenceStore.h"
 
 #include <QDir>
 #include <QFile>
