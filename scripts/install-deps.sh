@@ -17,6 +17,8 @@ PACKAGES=(
   # virtual displays (xvfb-run needs xauth), real key presses and a small window manager (closing
   # windows by hand under Xvfb)
   zbar-tools zip unzip openssl xvfb xauth xdotool xclip openbox
+  # the workbook tests read the written .xlsx back with openpyxl
+  python3 python3-openpyxl
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
