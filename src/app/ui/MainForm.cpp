@@ -4,12 +4,12 @@
 #include "app/DisplayText.h"
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/DetailArea.h"
+#include "app/ui/HandoverWiring.h"
 #include "app/ui/ListPanels.h"
 #include "app/ui/PartsListArea.h"
 #include "app/ui/PlainToolTip.h"
 #include "app/ui/ProductListArea.h"
 #include "app/ui/ProductTreeModel.h"
-#include "app/ui/HandoverWiring.h"
 #include "app/ui/SettingsWiring.h"
 #include "app/ui/StartupControls.h"
 #include "app/ui/UpdateCheckWiring.h"
@@ -380,8 +380,10 @@ bool MainForm::RunFirstActivation()
     RestoreLayout();
     SyncTreeFocus();
     m_listArea->SyncFocus();
+    // The box shows the last product's type code, wholly selected, so that the first thing typed
+    // replaces it.
     EditID1->setFocus();
-    EditID1->end(false);
+    EditID1->selectAll();
     ShowExpiryReminders();
     Q_EMIT FirstActivationDone();
     // What the first window does not show comes once it is on the screen, before any key or click.

@@ -3,9 +3,9 @@
 // every key.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +113,19 @@ TEST_F(TypingTest, EveryTypedCharacterStaysInTheBox)
         EXPECT_EQ(Label("LabelPartNo"), QString::fromLatin1(c.partNo));
         EXPECT_TRUE(m_form->windowTitle().startsWith(QString::fromLatin1(c.partNo)));
     }
+}
+
+// At start the box shows the focused product's type code, wholly selected: a number typed at once
+// replaces it instead of being appended to it.
+TEST_F(TypingTest, WhatIsTypedRightAfterStartReplacesTheShownTypeCode)
+{
+    ASSERT_FALSE(m_edit->text().isEmpty());
+    EXPECT_EQ(m_edit->selectedText(), m_edit->text());
+    TypeCharacter('1');
+    EXPECT_EQ(m_edit->text(), QStringLiteral("1"));
+    TypeAndCheck(QStringLiteral("63489"));
+    EXPECT_EQ(m_edit->text(), QStringLiteral("163489"));
+    EXPECT_EQ(Label("LabelPartNo"), QStringLiteral("163489"));
 }
 
 TEST_F(TypingTest, FocusMovesToTheListOnlyOnTheKeysOfTheKeyTable)
