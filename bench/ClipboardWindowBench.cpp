@@ -11,9 +11,9 @@
 // Run under an X server: xvfb-run -a env QT_QPA_PLATFORM=xcb build/release/bench/bench_clipboardwindow
 // Without one (or without xcb) the benchmarks report themselves skipped.
 #include "app/MainFormFeatures.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

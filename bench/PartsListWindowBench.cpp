@@ -1,8 +1,8 @@
 // Opening the parts-list window with ten lists of 2,500 lines: the stored lists read from the
 // preference store, the window built and shown, the current list painted once.
 #include "app/PartsListAreaState.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/PartListForm.h"
+#include "base/PreferenceStore.h"
 #include "partslist/PartsListStream.h"
 
 #include <QApplication>

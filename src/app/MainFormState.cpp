@@ -1,10 +1,10 @@
 #include "app/MainFormState.h"
 
 #include "app/DisplayText.h"
-#include "base/PreferenceStore.h"
-#include "base/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
+#include "base/PreferenceStore.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/Language.h"
 #include "catalogue/ProgramStrings.h"

@@ -1,7 +1,7 @@
 #include "app/MainWindowSettings.h"
 
-#include "base/Environment.h"
 #include "app/MainFormState.h"
+#include "base/Environment.h"
 #include "base/SiteSettings.h"
 #include "customerdata/CipherKeys.h"
 #include "platform/UserIdentity.h"

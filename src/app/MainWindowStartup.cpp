@@ -1,7 +1,7 @@
 #include "app/MainWindowStartup.h"
 
-#include "base/Environment.h"
 #include "app/MainFormState.h"
+#include "base/Environment.h"
 #include "base/SiteSettings.h"
 #include "platform/UserIdentity.h"
 

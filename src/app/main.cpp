@@ -3,15 +3,15 @@
 #ifdef PARDEX_DEMO_PICTURES
 #include "DemoPictureArchive.h"
 #endif
-#include "base/Environment.h"
 #include "app/ProgramArguments.h"
-#include "base/SiteSettings.h"
 #include "app/StartupReport.h"
 #include "app/Version.h"
 #include "app/ui/LatencyReport.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/UpdateCheckWiring.h"
+#include "base/Environment.h"
+#include "base/SiteSettings.h"
 #include "catalogue/TableSource.h"
 #include "services/DemoServices.h"
 

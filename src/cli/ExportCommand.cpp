@@ -2,9 +2,9 @@
 // (.xlsx), the HTML table of "Copy all items" or its plain-text twin — with the choices of the
 // export dialog given as options (none: the choices of a fresh installation).
 
+#include "app/Version.h"
 #include "base/Environment.h"
 #include "base/SiteSettings.h"
-#include "app/Version.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/OfflineArchive.h"

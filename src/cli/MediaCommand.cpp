@@ -2,9 +2,9 @@
 // as the detail view gets it — customer file, picture archive, picture cache, web site — and
 // written to a file.
 
+#include "app/Version.h"
 #include "base/Environment.h"
 #include "base/SiteSettings.h"
-#include "app/Version.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/OfflineArchive.h"

@@ -1,7 +1,7 @@
 #include "cli/ServiceOptions.h"
 
-#include "base/SiteSettings.h"
 #include "app/Version.h"
+#include "base/SiteSettings.h"
 #include "cli/Command.h"
 
 #include <QSet>

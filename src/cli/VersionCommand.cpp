@@ -2,8 +2,8 @@
 // version the maker's web site publishes.
 
 #include "BuildInfo.h"
-#include "base/SiteSettings.h"
 #include "app/Version.h"
+#include "base/SiteSettings.h"
 #include "cli/Command.h"
 #include "cli/ServiceOptions.h"
 #include "services/UpdateCheck.h"

@@ -1,12 +1,12 @@
 #include "handover/ShareLink.h"
 
+#include "base/SiteSettings.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductList.h"
 #include "detail/DetailView.h"
-#include "search/SearchState.h"
-#include "base/SiteSettings.h"
 #include "handover/MailDraft.h"
 #include "handover/MultiProductTable.h"
+#include "search/SearchState.h"
 
 namespace pardex {
 

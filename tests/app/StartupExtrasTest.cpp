@@ -1,8 +1,8 @@
 #include "app/StartupExtras.h"
 #include "app/AppFixture.h"
-#include "base/Environment.h"
 #include "app/MainFormState.h"
 #include "app/MainWindowStartup.h"
+#include "base/Environment.h"
 #include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>

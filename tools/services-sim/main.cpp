@@ -4,8 +4,8 @@
 
 #include "SimCatalogue.h"
 #include "SimServer.h"
-#include "base/SiteSettings.h"
 #include "app/Version.h"
+#include "base/SiteSettings.h"
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/TableSource.h"
 

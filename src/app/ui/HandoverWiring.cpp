@@ -19,11 +19,26 @@
 
 namespace pardex {
 
-const ProductList& MainFormHandoverView::List() const { return m_state.List(); }
-const SearchInputs& MainFormHandoverView::Inputs() const { return m_state.Inputs(); }
-const DetailView& MainFormHandoverView::Detail() const { return m_state.Detail(); }
-const LanguageState& MainFormHandoverView::Language() const { return m_state.Language(); }
-const CustomerDataSource& MainFormHandoverView::Customer() const { return std::as_const(m_state).Customer(); }
+const ProductList& MainFormHandoverView::List() const
+{
+    return m_state.List();
+}
+const SearchInputs& MainFormHandoverView::Inputs() const
+{
+    return m_state.Inputs();
+}
+const DetailView& MainFormHandoverView::Detail() const
+{
+    return m_state.Detail();
+}
+const LanguageState& MainFormHandoverView::Language() const
+{
+    return m_state.Language();
+}
+const CustomerDataSource& MainFormHandoverView::Customer() const
+{
+    return std::as_const(m_state).Customer();
+}
 
 HandoverContext MainFormHandoverView::Context() const
 {
@@ -32,7 +47,10 @@ HandoverContext MainFormHandoverView::Context() const
     return HandoverContext {m_state.CatalogueData(), m_state.List(), m_state.Language(), m_state.Customer(), links};
 }
 
-QString MainFormHandoverView::SelectionCaption() const { return m_state.Summary().LabelMultiSelect; }
+QString MainFormHandoverView::SelectionCaption() const
+{
+    return m_state.Summary().LabelMultiSelect;
+}
 
 HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractItemView* productList,
     DetailArea* detailArea, ClipboardMarks* flags)

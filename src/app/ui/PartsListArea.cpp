@@ -1,9 +1,9 @@
 #include "app/ui/PartsListArea.h"
 
 #include "app/MainFormState.h"
+#include "app/ui/HandoverWiring.h"
 #include "app/ui/PartListForm.h"
 #include "app/ui/PartsListHandOverCommands.h"
-#include "app/ui/HandoverWiring.h"
 #include "partslist/ui/QuickAddForm.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "app/ui/PartsListHandOverCommands.h"
 
+#include "app/ui/HandoverWiring.h"
 #include "base/SiteSettings.h"
 #include "detail/ArchiveDocuments.h"
 #include "detail/MediaCache.h"
 #include "export/SpreadsheetExport.h"
 #include "export/WorkbookPictures.h"
 #include "handover/BasketPage.h"
-#include "app/ui/HandoverWiring.h"
 #include "handover/ui/LinkMenu.h"
 
 #include <QCheckBox>

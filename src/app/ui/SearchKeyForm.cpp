@@ -2,10 +2,10 @@
 
 #include "app/KeyDocumentation.h"
 #include "app/MainFormState.h"
+#include "app/ui/HandoverWiring.h"
 #include "catalogue/ProductRecord.h"
 #include "customerdata/CustomerData.h"
 #include "handover/Handoff.h"
-#include "app/ui/HandoverWiring.h"
 
 #include <QApplication>
 #include <QCheckBox>

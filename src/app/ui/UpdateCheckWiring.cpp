@@ -1,9 +1,9 @@
 #include "app/ui/UpdateCheckWiring.h"
 
-#include "base/Environment.h"
 #include "app/MainFormState.h"
 #include "app/Version.h"
 #include "app/ui/NewVersionDialog.h"
+#include "base/Environment.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // collapses as the user asks, the list's right button never changes what is shown.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "app/ui/ClipboardBar.h"
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/PartsListArea.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the user is told why and chooses to retry, to keep the window open or to close without saving.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

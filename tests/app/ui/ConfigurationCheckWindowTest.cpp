@@ -1,10 +1,10 @@
 // The configuration check as a user meets it in the window, against pardex-services-sim: an ID
 // code typed key by key, a click on the check button, the button's colour and the messages.
 
-#include "base/PreferenceStore.h"
-#include "base/SiteSettings.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
+#include "base/SiteSettings.h"
 #include "services/DemoServices.h"
 #include "support/ServicesSimProcess.h"
 

@@ -2,9 +2,9 @@
 // widths of the search-key file, a long customer number cut at its column's edge.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "app/AppFixture.h"
 #include "app/DisplayText.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "app/ui/DetailArea.h"
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
-#include "base/SiteSettings.h"
 #include "app/ui/DetailPictures.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
+#include "base/SiteSettings.h"
 #include "detail/MediaTestSupport.h"
 
 #include <gtest/gtest.h>

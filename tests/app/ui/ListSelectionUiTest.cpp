@@ -3,9 +3,9 @@
 // With PARDEX_UI_SHOTS=DIR set, the window is saved there after each step.
 
 #include "app/AppFixture.h"
+#include "app/ui/MainForm.h"
 #include "base/PreferenceStore.h"
 #include "base/SiteSettings.h"
-#include "app/ui/MainForm.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/OfflineArchive.h"
 

@@ -5,11 +5,11 @@
 
 #include "WindowKeys.h"
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/PartListForm.h"
 #include "app/ui/PartsListArea.h"
 #include "app/ui/PartsListHandOverCommands.h"
+#include "base/PreferenceStore.h"
 #include "support/RunProgram.h"
 
 #include <gtest/gtest.h>

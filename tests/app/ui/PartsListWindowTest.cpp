@@ -4,10 +4,10 @@
 
 #include "WindowKeys.h"
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/PartListForm.h"
 #include "app/ui/PartsListArea.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

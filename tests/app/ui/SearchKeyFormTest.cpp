@@ -2,9 +2,9 @@
 // into the search box, the add button clicked, the customer number typed key by key.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 #include "catalogue/Language.h"
 #include "platform/WindowsLanguage.h"
 

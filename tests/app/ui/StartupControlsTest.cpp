@@ -1,6 +1,6 @@
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 #include "platform/UserIdentity.h"
 
 #include <gtest/gtest.h>

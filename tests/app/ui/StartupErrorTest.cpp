@@ -2,8 +2,8 @@
 // an uncaught exception.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 #include "support/RunProgram.h"
 
 #include <gtest/gtest.h>

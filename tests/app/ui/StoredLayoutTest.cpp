@@ -2,8 +2,8 @@
 // window fits them to the screen, stays usable, and writes back only what the user changed.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

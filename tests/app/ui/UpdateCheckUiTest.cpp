@@ -5,11 +5,11 @@
 
 #include "WindowKeys.h"
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
 #include "app/Version.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/NewVersionDialog.h"
 #include "app/ui/UpdateCheckWiring.h"
+#include "base/PreferenceStore.h"
 #include "services/DemoServices.h"
 #include "support/ServicesSimProcess.h"
 

@@ -5,9 +5,9 @@
 
 #include "app/AppFixture.h"
 #include "app/MainFormFeatures.h"
-#include "base/PreferenceStore.h"
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/MainForm.h"
+#include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the link menu's items and the QR window, checked on the clipboard as another program reads it.
 
 #include "app/AppFixture.h"
-#include "base/PreferenceStore.h"
+#include "app/ui/HandoverWiring.h"
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
+#include "base/PreferenceStore.h"
 #include "handover/ShareLink.h"
-#include "app/ui/HandoverWiring.h"
 #include "handover/ui/LinkMenu.h"
 #include "handover/ui/QrWindow.h"
 
