@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScrollArea>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QUrl>
@@ -160,9 +161,22 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
+    // The product's column scrolls when the window is too short for all of it (the smallest
+    // window with the picture-archive button beside it): no button or link is ever cut off.
+    auto* column = m_column = new QWidget;
+    column->setObjectName(QStringLiteral("PanelDetailColumn"));
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
-    outer->addLayout(left, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("DetailScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents); // asks for the whole column
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(column);
+    outer->addWidget(scroll, 1);
 
     BuildToolbar();
     left->addWidget(ToolBarMain);
@@ -188,15 +202,20 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
     LnkLabelFilter9->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     LnkLabelFilter9->setStyleSheet(QStringLiteral("background: #0091DC; color: white; padding: 1px 5px;"));
     LnkLabelFilter9->installEventFilter(this);
-    auto* headLine = new QHBoxLayout;
-    headLine->addWidget(LabelPartNo);
-    headLine->addSpacing(12);
-    headLine->addWidget(LabelTypeCode);
-    headLine->addWidget(LabelStar);
-    headLine->addStretch(1);
-    headLine->addWidget(LnkLabelFilter9);
-    headLine->addWidget(LabelStar3);
-    left->addLayout(headLine);
+    // Part number, type code and marks wrap onto a second line where the area is narrow (the
+    // picture-archive button beside them at the smallest window), so the type code is never cut.
+    auto* head = new QWidget(this);
+    head->setObjectName(QStringLiteral("PanelHead"));
+    auto* headLine = new FlowLayout(head, 12, 0);
+    const int headHeight = QFontMetrics(big).height();
+    for (QLabel* label : {LabelPartNo, LabelTypeCode, LabelStar, LnkLabelFilter9, LabelStar3}) {
+        if (label != LnkLabelFilter9) { // the badge keeps its own height
+            label->setMinimumHeight(headHeight);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        headLine->addWidget(label);
+    }
+    left->addWidget(head);
 
     LabelDESCRIPTION = MakeLabel("LabelDESCRIPTION", this);
     LabelDESCRIPTION->setWordWrap(true);
@@ -265,6 +284,7 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
 
     // The picture panel, with the picture-archive button below it.
     auto* right = new QVBoxLayout;
+    m_pictureColumn = right;
     m_pictures = new DetailPictures(state, this);
     right->addWidget(m_pictures, 0, Qt::AlignRight | Qt::AlignTop);
     ButtonGetLocalPIC = MakeButton("ButtonGetLocalPIC", this);
@@ -274,6 +294,13 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
 }
 
 DetailArea::~DetailArea() = default;
+
+int DetailArea::heightForWidth(int width) const
+{
+    const int pictures = m_pictureColumn->sizeHint().width() + layout()->spacing();
+    const int column = m_column->layout()->totalHeightForWidth(std::max(1, width - pictures));
+    return std::max(column, m_pictureColumn->sizeHint().height());
+}
 
 QToolButton* DetailArea::MakeButton(const char* name, QWidget* parent)
 {

@@ -45,6 +45,11 @@ public:
     const DetailAreaModel& Model() const { return m_model; }
     DetailPictures& Pictures() { return *m_pictures; }
 
+    // The height that shows the whole product column and the pictures at width (the window's
+    // first-start layout asks for it); the area itself may be lower, its column then scrolls.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
     // The input boxes of the area, which the window's key handling and tab chain include.
     QLineEdit* QuantityBox() const { return EditNo; }
     QLabel* QuantityLabel() const { return LabelQuantity; }
@@ -93,6 +98,8 @@ private:
     MainFormState& m_state;
     DetailAreaModel m_model;
     DetailPictures* m_pictures = nullptr;
+    QWidget* m_column = nullptr; // the product's column inside its scroll area
+    QLayout* m_pictureColumn = nullptr;
     std::function<std::optional<std::pair<QString, QString>>()> m_internalCustomer;
     quint64 m_deliveryRequest = 0;
     bool m_checking = false;
