@@ -105,6 +105,8 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
     const RowId row = list.FocusedRow();
     const ProductRecord* record = row != NoRow && list.IsRow(row) && d.HasProduct ? &list.Record(row) : nullptr;
     in.Row = record;
+    if (state.ProductKey().Applies(inputs.EditID1))
+        in.ProductKey = state.ProductKey().Key;
     in.Links = LinkContext::From(language.Values(), site, ProductRangeFromSetting(state.Preferences().ProductRange),
         QDate::currentDate(), QLocale::system());
     in.InternalUser = state.InternalUser();
@@ -148,7 +150,9 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
         in.AppDepotListed
             = catalogue.HasTable(u"PartNo_AppDepot") && catalogue.Table(u"PartNo_AppDepot").Contains(record->PartNo);
         in.CustomerNumber = CustomerNumberShown(customer.SearchKeys(), state.CustomerNumberIndex(), *record);
-        if (record->OrderKind == u"A") {
+        // Additional products: the group's banner and colours; a part number beginning with "-"
+        // shows the group's name.
+        if (record->OrderKind == u"A" || record->PartNo.startsWith(u'-')) {
             if (const AdditionalProductGroup* group = GroupOf(*record, additional)) {
                 in.GroupName = group->Name;
                 in.GroupFont = group->FontColour;

@@ -238,18 +238,6 @@ void MainFormState::UpdateServices()
     m_driver.SetSharedServices(m_online ? std::move(services) : nullptr);
 }
 
-QString MainFormState::OpenOnlineSearch(const UrlOpener& opener)
-{
-    if (!m_language)
-        return {};
-    const LinkContext links = LinkContext::From(m_language->Values(), SiteSettings::Current(),
-        ProductRangeFromSetting(m_prefs.ProductRange), QDate::currentDate(), QLocale::system());
-    const RowId row = m_list.FocusedRow();
-    const OnlineSearchInput input = OnlineSearchInput::From(
-        m_detail, m_inputs, row == NoRow ? nullptr : &m_list.Record(row), m_search.Matchcode());
-    return pardex::OpenOnlineSearch(links, input, BuildDealerEdition(), opener, this);
-}
-
 bool MainFormState::Close()
 {
     if (!m_startupCompleted)
@@ -488,18 +476,6 @@ void MainFormState::ToggleAddSearchKeyFilter()
     Render(ViewChange::Inputs | ViewChange::Detail);
 }
 
-void MainFormState::CustomerNumberSelected(int index)
-{
-    const CustomerSearchKeys* keys = Customer().SearchKeys();
-    if (!m_modelBuilt || !keys || index < 0 || index >= keys->Keys.size())
-        return;
-    m_customerNumberIndex = index;
-    SelectSearchKey(m_driver, *keys, index, m_detail.LabelTypeCode);
-    // The box keeps the chosen key, also when its product was not found.
-    m_customerNumberIndex = index;
-    Render(ViewChange::Inputs | ViewChange::Detail);
-}
-
 // A search that found a product switched the filter off: its panel narrows. The list stays as
 // the search left it (every row shown, the found row focused); selecting the tree node again
 // here would hide the found row whenever it lies outside the last chosen node.
@@ -724,59 +700,6 @@ void MainFormState::UpdateCaptions()
     m_captions.ColumnCaptions[2] = l.ProgramString(LinePartNo);
     m_captions.ColumnCaptions[3] = l.ProgramString(LineDesignation);
     m_captions.ColumnCaptions[4] = l.ProgramString(LinePU);
-}
-
-void MainFormState::ShowSelectedProduct(bool fromCustomerNumberBox)
-{
-    // A product shown without coming from the customer-number box resets the box.
-    if (!fromCustomerNumberBox)
-        m_customerNumberIndex = -1;
-    DetailContext context;
-    context.StrokeLabel = m_language->Values().StrokeLabel;
-    context.OutdatedCaption = m_language->ProgramString(ProgramStringLine::PhasedOutProducts);
-    if (!m_additional.CaptionSuffix.isEmpty())
-        context.TitleSuffix = u' ' + m_additional.CaptionSuffix;
-    context.ShownRowCount = m_filters.ShownRowCount;
-    pardex::ShowSelectedProduct(m_list, m_catalogue, context, m_inputs, m_detail);
-    const RowId focused = m_list.FocusedRow();
-    // The list's focus-change handling after every search that moved the focused row (typed,
-    // pasted, ID-code and customer-number searches alike): the product tree follows.
-    if (focused != m_treeFollowedRow) {
-        m_treeFollowedRow = focused;
-        if (focused != NoRow)
-            ListFocusChanged();
-    }
-    // The permitted range of a length product shows, and its length is coloured, at once.
-    if (m_detail.Panel_XLengthVisible && focused != NoRow)
-        m_driver.CheckForXLengthMinMax(m_list.Record(focused).PartNo);
-    // A product with a customer key shows that key in the customer-number box.
-    if (!fromCustomerNumberBox && m_detail.HasProduct && focused != NoRow)
-        m_customerNumberIndex = CustomerKeyIndexOf(m_list.Record(focused));
-    m_labelAddMessage.clear();
-    if (m_messageActive && m_detail.HasProduct && m_list.FocusedRow() != NoRow) {
-        if (const auto message = m_customerFiles->Message(m_list.Record(m_list.FocusedRow()).PartNo))
-            m_labelAddMessage = DisplayExcerpt(message->Value);
-    }
-    // One product is shown: the multi-selection summary is closed.
-    ViewChanges changes = ViewChange::Inputs | ViewChange::Detail;
-    if (m_listArea.CloseSummary())
-        changes |= ViewChange::Summary;
-    if (m_observer)
-        m_observer->DetailRefreshed();
-    Render(changes);
-}
-
-int MainFormState::CustomerKeyIndexOf(const ProductRecord& record) const
-{
-    const CustomerSearchKeys* keys = Customer().SearchKeys();
-    if (!keys)
-        return -1;
-    for (qsizetype i = 0; i < keys->Keys.size(); ++i) {
-        const AddSearchKey& key = keys->Keys[i];
-        if (key.PartNo == record.PartNo && (key.Id1.isEmpty() || key.IdText() == record.TypeCode))
-            return int(i);
-    }
-    return -1;
 }
 
 void MainFormState::ListFocusChanged()

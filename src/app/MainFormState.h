@@ -21,6 +21,7 @@
 #include "catalogue/TableSource.h"
 #include "detail/ArchivePictures.h"
 #include "detail/DetailView.h"
+#include "detail/DetailViewState.h"
 #include "detail/OnlineSearch.h"
 #include "search/FilterControls.h"
 #include "search/OnlineLookups.h"
@@ -168,6 +169,8 @@ public:
     // The search button: hands the product page (or the support search for the typed text) to
     // opener. Returns the address opened, or empty.
     QString OpenOnlineSearch(const UrlOpener& opener);
+    // The address the search button opens (an http or https address), or empty.
+    QString OnlineSearchAddress() const;
     // The customer-number box (CustNoCB): key index of the search-key list selected.
     void CustomerNumberSelected(int index);
 
@@ -236,6 +239,8 @@ public:
     // shown, else the first key of the shown product, else -1 (the box shows the keys'
     // description).
     int CustomerNumberIndex() const { return m_customerNumberIndex; }
+    // The product key the live search resolved last (shown while EditID1 holds its result).
+    const ResolvedProductKey& ProductKey() const { return m_productKey; }
     // The result of the last configuration check (ConfigurationCheckState.h).
     ConfigCheckStatus& ConfigurationCheck() { return m_configCheck; }
     // The reminders of expired customer files found at start-up, each handed out once.
@@ -265,6 +270,8 @@ public:
     void Refresh(ViewChanges changes) { Render(changes); }
 
 private:
+    LinkContext OnlineSearchLinks() const;
+    OnlineSearchInput OnlineSearchOf() const;
     friend class MainWindowPartsList; // the parts-list area's view of this window
     friend class MainWindowSettings; // the settings dialog's view of this window
     friend class MainWindowStartup; // the late controls of the first activation
@@ -279,6 +286,7 @@ private:
     void TextFilterSwitchedOff(TextFilterId filter) override;
     void BusyCursor(bool on) override;
     void LookupChanged() override;
+    void ProductKeySearched(const QString& key, bool recognised) override;
     void LiveSearchFound() override
     {
         if (m_observer)
@@ -344,6 +352,7 @@ private:
     bool m_messageActive = false;
     QString m_labelAddMessage;
     int m_customerNumberIndex = -1;
+    ResolvedProductKey m_productKey;
     ConfigCheckStatus m_configCheck;
     TreeNodeIndex m_lastChosenNode = NoTreeNode; // the tree node the user last clicked or moved to
     RowId m_treeFollowedRow = NoRow; // the focused row the tree last followed

@@ -29,7 +29,7 @@ void ShowSelectedProduct(const ProductList& list, const Catalogue& catalogue, co
     view.NoOfItemsInProductList = ProductCounterText(context.ShownRowCount, list.TopLevelCount());
 
     const RowId row = list.FocusedRow();
-    if (row == NoRow || !list.IsRow(row)) {
+    if (row == NoRow || !list.IsRow(row) || context.ShowEmpty) {
         view.PanelColour = DetailColours::NoProduct;
         view.InputBoxColour = DetailColours::NoProduct;
         inputs.EditID2Visible = true;

@@ -56,6 +56,9 @@ struct DetailContext {
     QString OutdatedCaption; // program string 182
     QString TitleSuffix; // caption suffix of "AdditionalSettings.txt" (with its leading blank)
     qsizetype ShownRowCount = 0;
+    // The input named nothing (an unrecognised product key): the empty view, whatever row has the
+    // focus.
+    bool ShowEmpty = false;
 };
 
 // Refills view and the search inputs it owns (EditID2 visibility, Edit_X, SearchDeferred) from

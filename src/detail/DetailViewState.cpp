@@ -100,6 +100,8 @@ QString CustomerNumberShown(const CustomerSearchKeys* keys, int keyIndex, const 
 QString SearchButtonHint(const DetailViewInput& in)
 {
     const QString lineBreak = QStringLiteral("\n\r");
+    if (!in.Row && !in.ProductKey.isEmpty())
+        return in.EditID1TextHint + QStringLiteral(" (Support Portal):") + lineBreak + in.ProductKey;
     const QString target = in.Row ? in.SearchLabelCaption : QStringLiteral("Support Portal");
     QString hint = in.EditID1TextHint + QStringLiteral(" (") + target + QStringLiteral("):") + lineBreak + in.EditID1;
     if (in.EditID2Visible)
@@ -107,10 +109,16 @@ QString SearchButtonHint(const DetailViewInput& in)
     return hint;
 }
 
-DetailViewState BuildDetailViewState(const DetailViewInput& in)
+QString SearchMenuItemCaption(const QString& caption, const QString& suffix)
+{
+    return caption + QStringLiteral(" -> ") + suffix;
+}
+
+namespace {
+
+DetailViewState BuildShownState(const DetailViewInput& in)
 {
     DetailViewState s;
-    s.SearchButtonHint = SearchButtonHint(in);
     const LinkContext& c = in.Links;
     const QString& loc = c.LocaleCode;
     if (!in.Row) {
@@ -130,7 +138,10 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
     const QString& kind = r.OrderKind;
     const LinkProduct& p = in.Product;
     s.HasProduct = true;
-    s.LabelPartNo = in.CustomerNumber.isEmpty() ? r.PartNo : in.CustomerNumber;
+    // A part number that begins with "-" (an additional product) shows its group's name.
+    s.LabelPartNo = !in.CustomerNumber.isEmpty()               ? in.CustomerNumber
+        : r.PartNo.startsWith(u'-') && !in.GroupName.isEmpty() ? in.GroupName
+                                                               : r.PartNo;
     s.PanelColour = in.PanelColour;
     DetailToolbar& t = s.Toolbar;
     DetailLinks& l = s.Links;
@@ -287,6 +298,31 @@ DetailViewState BuildDetailViewState(const DetailViewInput& in)
     }
     s.WindowTitle = s.LabelPartNo + QStringLiteral(" - ") + typeCode + QStringLiteral("  ") + r.Description
         + QStringLiteral("  ") + addInfoTitle + in.TitleSuffix;
+    return s;
+}
+
+} // namespace
+
+DetailViewState BuildDetailViewState(const DetailViewInput& in)
+{
+    DetailViewState s = BuildShownState(in);
+    s.SearchButtonHint = SearchButtonHint(in);
+    s.SearchMenuCaption = s.SearchButtonHint;
+    const QString& key = in.ProductKey;
+    if (key.isEmpty())
+        return s;
+    // A product key resolved online: the support search, the spare parts and (a recognised key)
+    // the manual name the key, after the product's own links were built.
+    const LinkContext& c = in.Links;
+    s.SearchSPCaption = in.SearchForCaption + QStringLiteral(" Product Key >") + key + QStringLiteral("< Online");
+    s.Links.SearchSP = SupportSearchLink(c, key, c.LocaleCode);
+    LinkProduct asSearched;
+    asSearched.PartNo = key;
+    s.Links.SpareParts = SparePartsLink(c, asSearched, key, QString(), c.LocaleCode);
+    if (in.Row)
+        s.Links.Manual = s.Links.SearchSP;
+    else
+        s.SearchMenuCaption = s.SearchSPCaption;
     return s;
 }
 

@@ -116,6 +116,18 @@ struct AdditionalProductLinks {
 // The links of an additional product's row: column 6 (Extra), column 4 (PicId) and its symbol column.
 AdditionalProductLinks AdditionalProductLinksOf(const ProductRecord& row);
 
+// A product key the live search resolved online. While EditID1 still holds what the resolution
+// left there, the support-search label, the spare-parts link and, for a recognised key, the manual
+// link name the key; an unrecognised key shows the empty view.
+struct ResolvedProductKey {
+    QString Key;
+    bool Recognised = false;
+    QString Input; // EditID1 right after the resolution
+
+    bool Applies(const QString& editId1) const { return !Key.isEmpty() && editId1 == Input; }
+    bool Unrecognised(const QString& editId1) const { return !Recognised && Applies(editId1); }
+};
+
 struct DetailViewInput {
     const ProductRecord* Row = nullptr; // the focused row; null: none
     LinkContext Links;
@@ -153,6 +165,9 @@ struct DetailViewInput {
     bool Filter9BadgeEnabled = false;
     // The customer number LabelPartNo shows instead of the part number (CustomerNumberShown).
     QString CustomerNumber;
+    // A product key resolved online whose result is shown (ResolvedProductKey::Applies); without a
+    // row it was not recognised.
+    QString ProductKey;
 };
 
 struct DetailViewState {
@@ -168,6 +183,9 @@ struct DetailViewState {
     bool LabelStar3Visible = false; // "★ Standard"
     QString SearchSPCaption; // the caption of LabelSearchSP without a product
     QString SearchButtonHint; // the hint of the search button RightButton
+    // The start of the captions of the search button's menu items (CopySearch, OutlookSearch and
+    // the browser items): the hint, or the support-search caption for an unrecognised product key.
+    QString SearchMenuCaption;
     QString ConfigureCaption; // BtnConfigure, kind "F"
     std::array<AddInfoLabelView, 9> AddInfo {};
     QList<AlternativeView> Alternatives; // column 4 in alternatives mode
@@ -191,8 +209,13 @@ QString CustomerNumberShown(const CustomerSearchKeys* keys, int keyIndex, const 
 // The hint of the search button: the text hint of EditID1, " (" + what the button searches + "):",
 // then EditID1 and, while the second box shows, EditID2, each on a line of its own ("\n\r").
 // Without a product the button searches the support portal ("Support Portal"), else what the
-// search label names.
+// search label names. For an unrecognised product key: the hint, " (Support Portal):", "\n\r" and
+// the key.
 QString SearchButtonHint(const DetailViewInput& in);
+
+// The captions of the search button's menu items: caption + " -> " + suffix, for the suffixes the
+// copy word, "Outlook" and the browsers' names.
+QString SearchMenuItemCaption(const QString& caption, const QString& suffix);
 
 DetailViewState BuildDetailViewState(const DetailViewInput& in);
 

@@ -148,6 +148,66 @@ TEST(DetailViewState, TheSearchButtonHintNamesWhatItSearchesAndTheInput)
     }
 }
 
+TEST(DetailViewState, AResolvedProductKeyNamesItselfInTheSupportSearchAndTheMenuCaptions)
+{
+    const LinkContext c = Context();
+    const QString key = QStringLiteral("2N5YVZ7QBXX");
+    const QString loc = QStringLiteral("de-at_at");
+    LinkProduct searched;
+    searched.PartNo = key;
+    const QString spareParts = SparePartsLink(c, searched, key, QString(), loc);
+    const QString caption = QStringLiteral("Search for Product Key >") + key + QStringLiteral("< Online");
+
+    // Not recognised: the empty view for the key; the menu captions start with the label's caption.
+    DetailViewInput in = Input(nullptr);
+    in.EditID1 = key;
+    in.EditID2 = QStringLiteral("M4C");
+    in.EditID2Visible = true;
+    in.EditID1TextHint = QStringLiteral("Part no. / Type");
+    in.ProductKey = key;
+    DetailViewState s = BuildDetailViewState(in);
+    EXPECT_FALSE(s.HasProduct);
+    EXPECT_TRUE(s.Toolbar.LabelSearchSPVisible);
+    EXPECT_EQ(s.SearchSPCaption, caption);
+    EXPECT_EQ(s.Links.SearchSP, SupportSearchLink(c, key, loc));
+    EXPECT_EQ(s.Links.SpareParts, spareParts);
+    EXPECT_EQ(s.SearchButtonHint, QStringLiteral("Part no. / Type (Support Portal):\n\r") + key);
+    EXPECT_EQ(s.SearchMenuCaption, caption);
+    EXPECT_EQ(
+        SearchMenuItemCaption(s.SearchMenuCaption, QStringLiteral("Outlook")), caption + QStringLiteral(" -> Outlook"));
+
+    // Recognised: the product found for the key keeps its view; the support search, spare parts and
+    // manual name the key, and the product page is the product's own.
+    const ProductRecord row = Row("163489", "");
+    DetailViewInput found = Input(&row);
+    found.EditID1TextHint = QStringLiteral("Part no. / Type");
+    found.SearchLabelCaption = QStringLiteral("Search");
+    const DetailViewState plain = BuildDetailViewState(found);
+    found.ProductKey = key;
+    s = BuildDetailViewState(found);
+    EXPECT_TRUE(s.HasProduct);
+    EXPECT_EQ(s.SearchSPCaption, caption);
+    EXPECT_EQ(s.Links.SearchSP, SupportSearchLink(c, key, loc));
+    EXPECT_EQ(s.Links.SpareParts, spareParts);
+    EXPECT_EQ(s.Links.Manual, s.Links.SearchSP);
+    EXPECT_EQ(s.Links.ProductPage, plain.Links.ProductPage);
+    EXPECT_EQ(s.SearchButtonHint, plain.SearchButtonHint);
+    EXPECT_EQ(s.SearchMenuCaption, QStringLiteral("Part no. / Type (Search):\n\r163489"));
+}
+
+TEST(DetailViewState, APartNumberBeginningWithAStrokeShowsItsGroupsName)
+{
+    const ProductRecord additional = Row("-100", "A");
+    EXPECT_EQ(BuildDetailViewState(Input(&additional)).LabelPartNo, QStringLiteral("Hall 2"));
+    DetailViewInput noGroup = Input(&additional);
+    noGroup.GroupName.clear();
+    EXPECT_EQ(BuildDetailViewState(noGroup).LabelPartNo, QStringLiteral("-100"));
+    const ProductRecord ordinary = Row("163489", "");
+    EXPECT_EQ(BuildDetailViewState(Input(&ordinary)).LabelPartNo, QStringLiteral("163489"));
+    const DetailViewState s = BuildDetailViewState(Input(&additional));
+    EXPECT_TRUE(s.WindowTitle.startsWith(QStringLiteral("Hall 2 - "))) << s.WindowTitle.toStdString();
+}
+
 TEST(DetailViewState, TheCustomerNumberDisplayModeShowsTheMarkedKeysNumber)
 {
     CustomerSearchKeys keys;

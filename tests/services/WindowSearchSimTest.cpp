@@ -2,6 +2,7 @@
 // typing an ID code, a product key or an order number resolves online, and the search button
 // opens the product page on that site.
 
+#include "app/DetailAreaState.h"
 #include "app/MainFormState.h"
 #include "base/SiteSettings.h"
 #include "services/DemoServices.h"
@@ -92,6 +93,37 @@ TEST_F(WindowSearchSimTest, TypedCodesResolveOnlineAndTheSearchButtonOpensThePro
     Type(*state, QStringLiteral("2R8T005H3VH"));
     WaitForLookUps(*state);
     EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
+    // The support search, the spare parts and the manual of the found product name the key.
+    DetailAreaModel area = BuildDetailArea(*state);
+    EXPECT_TRUE(area.View.SearchSPCaption.endsWith(QStringLiteral(" Product Key >2R8T005H3VH< Online")))
+        << qPrintable(area.View.SearchSPCaption);
+    EXPECT_TRUE(area.View.Links.SearchSP.contains(QStringLiteral("2R8T005H3VH")))
+        << qPrintable(area.View.Links.SearchSP);
+    EXPECT_EQ(area.View.Links.Manual, area.View.Links.SearchSP);
+    EXPECT_TRUE(state->OnlineSearchAddress().contains(QStringLiteral("163489")));
+
+    // A well-formed key that names no product, pasted over the shown one: the empty view for the key,
+    // although the list keeps the last product focused; the search button searches the support
+    // portal for the key.
+    state->InputEdited(InputBox::EditID1, QStringLiteral("2R8T000001K"));
+    state->EditKeyUp(InputKey::Other);
+    WaitForLookUps(*state);
+    EXPECT_FALSE(state->Detail().HasProduct);
+    EXPECT_TRUE(state->Detail().LabelPartNo.isEmpty());
+    EXPECT_EQ(state->CustomerNumberIndex(), -1);
+    area = BuildDetailArea(*state);
+    EXPECT_FALSE(area.View.HasProduct);
+    EXPECT_TRUE(area.View.Toolbar.LabelSearchSPVisible);
+    EXPECT_TRUE(area.View.SearchSPCaption.endsWith(QStringLiteral(" Product Key >2R8T000001K< Online")));
+    EXPECT_EQ(area.View.SearchMenuCaption, area.View.SearchSPCaption);
+    EXPECT_TRUE(area.View.SearchButtonHint.endsWith(QStringLiteral(" (Support Portal):\n\r2R8T000001K")))
+        << qPrintable(area.View.SearchButtonHint);
+    EXPECT_EQ(state->OnlineSearchAddress(), area.View.Links.SearchSP);
+    // Typing on leaves the key behind.
+    Type(*state, QStringLiteral("163489"));
+    WaitForLookUps(*state);
+    EXPECT_EQ(state->Detail().LabelPartNo, QStringLiteral("163489"));
+    EXPECT_FALSE(BuildDetailArea(*state).View.SearchSPCaption.contains(QStringLiteral("Product Key")));
 
     Type(*state, QStringLiteral("C10000023"));
     state->EditKeyUp(InputKey::Return);

@@ -59,6 +59,7 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
     , m_view(state)
     , m_window(window)
     , m_productList(productList)
+    , m_detailArea(detailArea)
     , m_flags(flags ? flags : &m_ownFlags)
 {
     setObjectName(QStringLiteral("HandoverWiring"));
@@ -86,6 +87,12 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
         compare->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(compare, &QWidget::customContextMenuRequested, this,
             [this, compare](const QPoint& pos) { ShowCompareMenu(compare->mapToGlobal(pos)); });
+    }
+    // The search button's menu (right button): its address to copy, mail or open in a browser.
+    if (auto* search = window->findChild<QAbstractButton*>(QStringLiteral("RightButton"))) {
+        search->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(search, &QWidget::customContextMenuRequested, this,
+            [this, search](const QPoint& pos) { ShowSearchMenu(search->mapToGlobal(pos)); });
     }
     if (detailArea) {
         for (const char* name : {"LabelPartNo", "LabelTypeCode", "LabelDESCRIPTION"})
@@ -244,6 +251,21 @@ void HandoverWiring::ShowLinkMenu(const QString& title, const QString& url, cons
     LinkMenuExtras extras;
     extras.TrsCopy = TrsCopy();
     LinkMenu::Popup(*m_handover, title, url, globalPos, m_window, true, extras);
+}
+
+void HandoverWiring::ShowSearchMenu(const QPoint& globalPos)
+{
+    const QString url = m_state.OnlineSearchAddress();
+    if (url.isEmpty() || !m_detailArea)
+        return;
+    const DetailAreaModel& area = m_detailArea->Model();
+    LinkMenuExtras extras;
+    extras.TrsCopy = TrsCopy();
+    extras.Caption = area.View.SearchMenuCaption;
+    extras.CopyWord = area.Captions.Copy;
+    const QString title = LinkTitleOf(
+        area.View.HasProduct ? QStringLiteral("LabelSearch") : QStringLiteral("LabelSearchSP"), m_state.Language());
+    LinkMenu::Popup(*m_handover, title, url, globalPos, m_window, area.View.HasProduct, extras);
 }
 
 void HandoverWiring::ShowCompareMenu(const QPoint& globalPos)

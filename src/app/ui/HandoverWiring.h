@@ -62,6 +62,9 @@ public:
     // The menu of the multi-selection's compare button: the comparison link, its QR code in the
     // link's legacy form.
     void ShowCompareMenu(const QPoint& globalPos);
+    // The menu of the search button: the address it opens, to copy, mail or open in a browser,
+    // with the captions of the detail view (CopySearch, OutlookSearch, the browser items).
+    void ShowSearchMenu(const QPoint& globalPos);
     // The copy menu of the part-number, type-code and description labels: the short copies and
     // the quick-data-sheet lines.
     void ShowCopyMenu(const QPoint& globalPos);
@@ -79,6 +82,7 @@ private:
     MainFormHandoverView m_view;
     QWidget* m_window;
     QAbstractItemView* m_productList;
+    DetailArea* m_detailArea;
     ClipboardMarks m_ownFlags;
     ClipboardMarks* m_flags;
     SystemDesktopLauncher m_launcher;

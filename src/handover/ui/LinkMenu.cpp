@@ -22,14 +22,18 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
 {
     setObjectName(QStringLiteral("LinkMenu"));
     const bool web = IsWebLink(url);
-    const auto item = [&](const QString& text, ShareAction action, const char* name) {
+    const auto item = [&](const QString& plain, ShareAction action, const char* name, const QString& suffix = {}) {
+        const QString text = extras.Caption.isEmpty()
+            ? plain
+            : extras.Caption + QStringLiteral(" -> ") + (suffix.isEmpty() ? plain : suffix);
         QAction* a = addAction(text, this, [this, action] { Run(int(action)); });
         a->setObjectName(QLatin1String(name));
         a->setEnabled(web);
         return a;
     };
-    item(QStringLiteral("Copy"), ShareAction::Copy, "LinkCopy");
-    item(QStringLiteral("Mail"), ShareAction::Mail, "LinkMail");
+    const bool search = !extras.Caption.isEmpty();
+    item(QStringLiteral("Copy"), ShareAction::Copy, search ? "CopySearch" : "LinkCopy", extras.CopyWord);
+    item(QStringLiteral("Mail"), ShareAction::Mail, search ? "OutlookSearch" : "LinkMail", QStringLiteral("Outlook"));
     addSeparator();
     for (const InstalledBrowser& b : handover.Desktop().Browsers) {
         const ShareAction action = b.Kind == BrowserKind::Firefox ? ShareAction::Firefox
@@ -41,7 +45,8 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
     }
     item(QStringLiteral("Default browser"), ShareAction::DefaultBrowser, "LinkDefaultBrowser");
     addSeparator();
-    item(QStringLiteral("Copy Link"), ShareAction::CopyAddress, "LinkCopyAddress");
+    item(QStringLiteral("Copy Link"), ShareAction::CopyAddress, "LinkCopyAddress")
+        ->setText(QStringLiteral("Copy Link"));
 
     QMenu* qr = addMenu(QStringLiteral("QR-Code"));
     qr->setObjectName(QStringLiteral("LinkQRCode"));

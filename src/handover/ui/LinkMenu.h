@@ -14,6 +14,10 @@ class WindowHandover;
 struct LinkMenuExtras {
     QString QrUrl; // what the QR code encodes when it is not the link itself
     bool TrsCopy = false; // the TRS_Copy setting: marked customer labels in the mail subject
+    // The search button's menu: the copy, mail and browser items read caption + " -> " + the copy
+    // word, "Outlook" or the browser's name (CopySearch, OutlookSearch).
+    QString Caption;
+    QString CopyWord;
 };
 
 class LinkMenu : public QMenu {

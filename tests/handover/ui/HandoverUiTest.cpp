@@ -188,6 +188,35 @@ TEST_F(HandoverUiTest, LinkMenuCopiesTheAddressOrTheLinkWithItsLanguage)
     }
 }
 
+TEST_F(HandoverUiTest, TheSearchButtonsMenuNamesItsSearchInEveryItem)
+{
+    FindAndFocusList("163489");
+    auto* search = m_form->findChild<QToolButton*>(QStringLiteral("RightButton"));
+    ASSERT_NE(search, nullptr);
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, search->rect().center(), search->mapToGlobal(search->rect().center()));
+    QApplication::sendEvent(search, &event);
+    auto* menu = m_form->findChild<LinkMenu*>(QStringLiteral("LinkMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Url(), m_form->State().OnlineSearchAddress());
+    // The box holds the clicked row's type code; the product page searches it.
+    EXPECT_TRUE(menu->Url().contains(QLatin1String("KVRA-32-100-KXVA-N3"))) << menu->Url().toStdString();
+    auto* copy = menu->findChild<QAction*>(QStringLiteral("CopySearch"));
+    auto* mail = menu->findChild<QAction*>(QStringLiteral("OutlookSearch"));
+    auto* address = menu->findChild<QAction*>(QStringLiteral("LinkCopyAddress"));
+    ASSERT_TRUE(copy && mail && address);
+    // The button's hint (the fixture language's hint, search caption and copy word are their line
+    // names), then " -> " and what the item does; the menu shows the hint's "\n\r" as one line.
+    const QString hint = QStringLiteral("L10:14 / L10:44 (L10:13):\n\rKVRA-32-100-KXVA-N3");
+    EXPECT_EQ(copy->text(), hint + QStringLiteral(" -> L10:28"));
+    EXPECT_EQ(mail->text(), hint + QStringLiteral(" -> Outlook"));
+    EXPECT_EQ(search->toolTip().contains(QLatin1String("KVRA-32-100-KXVA-N3")), true);
+    EXPECT_EQ(address->text(), QStringLiteral("Copy Link"));
+    address->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), menu->Url());
+    menu->close();
+}
+
 TEST_F(HandoverUiTest, TheLabelsCopyMenuOffersEveryShortCopy)
 {
     FindAndFocusList("163489");
