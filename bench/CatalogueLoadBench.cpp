@@ -39,23 +39,14 @@ bool CanLoad(benchmark::State& state, const TableSource& source)
     }
 }
 
-// What the tables' strings occupy: the list slot of each line plus its character block with
-// Qt's header and the allocator's rounding (one shared empty string costs no block).
+// What the tables hold: their text blocks and line arrays.
 double TableBytes(const Catalogue& catalogue)
 {
     double bytes = 0;
-    for (const QString& name : catalogue.TableNames()) {
-        const CatalogueTable& table = catalogue.Table(name);
-        bytes += double(table.Lines().capacity()) * sizeof(QString);
-        for (const QString& line : table.Lines()) {
-            if (line.isEmpty())
-                continue;
-            const std::size_t block = 16 + 2 * (std::size_t(line.capacity()) + 1) + 8; // header, chars, malloc
-            bytes += double((block + 15) / 16 * 16);
-        }
-    }
-    // The X-length list: four strings per entry, short values.
-    bytes += double(catalogue.XLengthInfos.size()) * (sizeof(XLengthInfo) + 4 * 48.0);
+    for (const QString& name : catalogue.TableNames())
+        bytes += double(catalogue.Table(name).HeldBytes());
+    // The X-length list: four strings per entry, sharing the tables' text.
+    bytes += double(catalogue.XLengthInfos.size()) * sizeof(XLengthInfo);
     return bytes;
 }
 

@@ -70,10 +70,13 @@ bool Catalogue::IsOutdatedProduct(QStringView partNo) const
             return false;
         // A set of the first fields answers exactly what a scan of the lines would.
         auto partNos = std::make_shared<QSet<QString>>();
-        const QStringList& lines = Table(OutdatedProductsTable).Lines();
-        partNos->reserve(lines.size());
-        for (const QString& line : lines)
-            partNos->insert(line.section(u';', 0, 0));
+        const CatalogueTable& lines = Table(OutdatedProductsTable);
+        partNos->reserve(lines.Count());
+        for (qsizetype i = 0; i < lines.Count(); ++i) {
+            const QStringView line = lines.LineView(i);
+            const qsizetype end = line.indexOf(u';');
+            partNos->insert(line.first(end < 0 ? line.size() : end).toString());
+        }
         m_outdatedPartNos = std::move(partNos);
     }
     return m_outdatedPartNos->contains(partNo.toString());
@@ -84,11 +87,10 @@ bool Catalogue::IsIDCodeToolProduct(QStringView partNo) const
     return HasTable(u"PartNoIDCodeTool") && Table(u"PartNoIDCodeTool").Contains(partNo);
 }
 
-const QString& Catalogue::DocumentValue(qsizetype productIndex) const
+QString Catalogue::DocumentValue(qsizetype productIndex) const
 {
-    static const QString empty;
     if (!LocalDocumentsAvailable || !HasTable(DocumentIndexTable))
-        return empty;
+        return {};
     return Table(DocumentIndexTable).Line(productIndex);
 }
 

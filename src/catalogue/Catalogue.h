@@ -68,7 +68,7 @@ public:
     bool IsIDCodeToolProduct(QStringView partNo) const;
     // The "PDF.TXT" value of the product at productIndex (its line in the member of the document
     // archive); empty without the document archive or when the member has fewer lines.
-    const QString& DocumentValue(qsizetype productIndex) const;
+    QString DocumentValue(qsizetype productIndex) const;
 
 private:
     QList<CatalogueTable> m_tables; // load order

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace pardex {
@@ -23,29 +24,145 @@ QString TableEncodingName(TableEncoding encoding)
     return {};
 }
 
-CatalogueTable::CatalogueTable(QString name, QStringList lines, TableEncoding encoding)
+// Fills a table's text blocks and line array, line by line.
+class TableTextBuilder {
+public:
+    TableTextBuilder(CatalogueTable& table, qsizetype expectedLines)
+        : m_table(table)
+    {
+        m_table.m_index.reset();
+        if (!m_table.m_starts.isEmpty())
+            m_table.m_starts.removeLast(); // the end mark; lines are added after the last one
+        m_table.m_starts.reserve(m_table.m_starts.size() + expectedLines + 1);
+    }
+    TableTextBuilder(const TableTextBuilder&) = delete;
+    TableTextBuilder& operator=(const TableTextBuilder&) = delete;
+
+    // Room for the next line of length characters; the caller writes them there.
+    char16_t* Next(qsizetype length)
+    {
+        const qsizetype need = length + 1; // the line and its NUL
+        if (m_chunk.isNull() || m_used + need > m_capacity)
+            OpenChunk(need);
+        char16_t* out = m_data + m_used;
+        out[length] = u'\0';
+        m_table.m_starts.append(quint32(m_base + quint64(m_used)));
+        m_used += need;
+        return out;
+    }
+    void Add(QStringView line)
+    {
+        char16_t* out = Next(line.size());
+        if (!line.isEmpty())
+            std::memcpy(out, line.utf16(), size_t(line.size()) * sizeof(char16_t));
+    }
+
+    // Closes the last block (trimmed to what it holds) and writes the end mark.
+    void Finish()
+    {
+        if (m_chunk.isNull())
+            return;
+        const quint64 end = m_base + quint64(m_used);
+        CloseChunk();
+        m_table.m_starts.append(quint32(end));
+        m_table.m_chunks.last().squeeze();
+    }
+
+private:
+    void OpenChunk(qsizetype need)
+    {
+        CloseChunk();
+        m_capacity = std::max(need, CatalogueTable::ChunkChars);
+        m_base = quint64(m_table.m_chunks.size()) << CatalogueTable::ChunkBits;
+        m_slots = (m_capacity + CatalogueTable::ChunkChars - 1) >> CatalogueTable::ChunkBits;
+        if (m_base + (quint64(m_slots) << CatalogueTable::ChunkBits) > std::numeric_limits<quint32>::max())
+            throw CatalogueError(
+                QStringLiteral("table \"%1\" is too large to be held").arg(m_table.Name()).toStdString());
+        m_chunk = QString(m_capacity, Qt::Uninitialized);
+        m_data = reinterpret_cast<char16_t*>(m_chunk.data());
+        m_used = 0;
+    }
+    void CloseChunk()
+    {
+        if (m_chunk.isNull())
+            return;
+        m_chunk.resize(m_used); // keeps the block; the NUL after the last line is the string's own
+        m_table.m_chunks.append(std::move(m_chunk));
+        for (qsizetype k = 1; k < m_slots; ++k)
+            m_table.m_chunks.append(QString());
+        m_chunk = QString();
+    }
+
+    CatalogueTable& m_table;
+    QString m_chunk;
+    char16_t* m_data = nullptr;
+    qsizetype m_used = 0;
+    qsizetype m_capacity = 0;
+    qsizetype m_slots = 0;
+    quint64 m_base = 0;
+};
+
+CatalogueTable::CatalogueTable(QString name, const QStringList& lines, TableEncoding encoding)
     : m_name(std::move(name))
-    , m_lines(std::move(lines))
     , m_encoding(encoding)
 {
+    TableTextBuilder builder(*this, lines.size());
+    for (const QString& line : lines)
+        builder.Add(line);
+    builder.Finish();
 }
 
-QStringList SplitTableLines(QStringView text)
+namespace {
+// Calls addLine for each line of decoded text by the table line rules.
+template <typename AddLine> void ForEachTextLine(QStringView text, AddLine addLine)
 {
-    QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const char16_t* p = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const char16_t c = p[i];
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start).toString());
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            addLine(text.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < n)
-        lines.append(text.mid(start).toString());
+        addLine(text.sliced(start));
+}
+
+// Calls addLine for each line of bytes whose line terminators are the single bytes CR and LF
+// (UTF-8 and the ANSI code pages), without decoding the whole table first.
+template <typename AddLine> void ForEachByteLine(QByteArrayView bytes, AddLine addLine)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* segmentEnd = lf ? lf : end;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(segmentEnd - p)));
+        if (cr && cr + 1 != lf) {
+            // A CR on its own ends the line.
+            addLine(QByteArrayView(p, cr - p));
+            p = cr + 1;
+            continue;
+        }
+        addLine(QByteArrayView(p, (cr ? cr : segmentEnd) - p));
+        p = lf ? lf + 1 : end;
+    }
+}
+
+qsizetype CountLineFeeds(QByteArrayView bytes)
+{
+    return std::count(bytes.begin(), bytes.end(), '\n');
+}
+} // namespace
+
+QStringList SplitTableLines(QStringView text)
+{
+    QStringList lines;
+    ForEachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
@@ -68,59 +185,37 @@ QString DecodeAnsi(QByteArrayView bytes, const QByteArray& codec)
     }
     return decoder.decode(bytes);
 }
-} // namespace
 
-namespace {
-// Splits bytes whose line terminators are the single bytes CR and LF (UTF-8 and the ANSI code
-// pages) by the table line rules, decoding each line on its own; this avoids decoding the whole
-// table into one intermediate string first.
-template <typename DecodeLine> QStringList SplitByteLines(QByteArrayView bytes, DecodeLine decodeLine)
-{
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    QStringList lines;
-    lines.reserve(std::count(p, end, '\n') + 1);
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* segmentEnd = lf ? lf : end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(segmentEnd - p)));
-        if (cr && cr + 1 != lf) {
-            // A CR on its own ends the line.
-            lines.append(decodeLine(QByteArrayView(p, cr - p)));
-            p = cr + 1;
-            continue;
-        }
-        lines.append(decodeLine(QByteArrayView(p, (cr ? cr : segmentEnd) - p)));
-        p = lf ? lf + 1 : end;
-    }
-    return lines;
-}
-
-// Most lines are ASCII; for those the Latin-1 conversion gives the same string and is much cheaper
-// on short lines than the general UTF-8 decoder.
-QString DecodeUtf8Line(QByteArrayView line)
+// Most lines are ASCII; those are widened straight into the table's storage, the others go
+// through the UTF-8 decoder.
+void AddUtf8Line(TableTextBuilder& builder, QByteArrayView line)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+    const qsizetype n = line.size();
     unsigned char any = 0;
-    for (qsizetype i = 0; i < line.size(); ++i)
+    for (qsizetype i = 0; i < n; ++i)
         any |= p[i];
-    return any < 0x80 ? QString::fromLatin1(line) : QString::fromUtf8(line);
+    if (any < 0x80) {
+        char16_t* out = builder.Next(n);
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = p[i];
+        return;
+    }
+    builder.Add(QString::fromUtf8(line));
 }
 
 // A NUL character is never part of a value: a table holding one was written in another encoding
 // than it declares (UTF-16 without its byte-order mark reads as text with a NUL after each
 // character). Refused with the first line that holds one, counted from 1 as editors do.
-CatalogueTable RejectNul(CatalogueTable table)
+void RejectNul(const CatalogueTable& table)
 {
-    const QStringList& lines = table.Lines();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].contains(QChar(0)))
+    for (qsizetype i = 0; i < table.Count(); ++i)
+        if (table.LineView(i).contains(QChar(0)))
             throw CatalogueError(QStringLiteral("table \"%1\", line %2: holds a NUL character; the table is not "
                                                 "UTF-8, UTF-16 with byte-order mark or ANSI text")
                                      .arg(table.Name())
                                      .arg(i + 1)
                                      .toStdString());
-    return table;
 }
 
 bool IsWindows1252(const QByteArray& codec)
@@ -132,30 +227,92 @@ bool IsWindows1252(const QByteArray& codec)
 
 CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& bytes, const QByteArray& ansiCodec)
 {
+    CatalogueTable table;
+    table.m_name = name;
+    bool hasNul = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        CatalogueTable table(
-            name, SplitByteLines(QByteArrayView(bytes).sliced(3), DecodeUtf8Line), TableEncoding::Utf8Bom);
-        return bytes.contains('\0') ? RejectNul(std::move(table)) : table;
-    }
-    if (bytes.startsWith("\xFF\xFE")) {
+        table.m_encoding = TableEncoding::Utf8Bom;
+        const QByteArrayView body = QByteArrayView(bytes).sliced(3);
+        TableTextBuilder builder(table, CountLineFeeds(body) + 1);
+        ForEachByteLine(body, [&](QByteArrayView line) { AddUtf8Line(builder, line); });
+        builder.Finish();
+        hasNul = bytes.contains('\0');
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        table.m_encoding = TableEncoding::Utf16LeBom;
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
         const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
-        CatalogueTable table(name, SplitTableLines(text), TableEncoding::Utf16LeBom);
-        return text.contains(QChar(0)) ? RejectNul(std::move(table)) : table;
+        TableTextBuilder builder(table, text.count(u'\n') + 1);
+        ForEachTextLine(text, [&](QStringView line) { builder.Add(line); });
+        builder.Finish();
+        hasNul = text.contains(QChar(0));
+    } else {
+        table.m_encoding = TableEncoding::Ansi;
+        QStringDecoder decoder(ansiCodec.constData());
+        if (!decoder.isValid() && !IsWindows1252(ansiCodec))
+            throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
+                                     .arg(name, QString::fromLatin1(ansiCodec))
+                                     .toStdString());
+        const QString text = DecodeAnsi(bytes, ansiCodec);
+        TableTextBuilder builder(table, CountLineFeeds(bytes) + 1);
+        ForEachTextLine(text, [&](QStringView line) { builder.Add(line); });
+        builder.Finish();
+        hasNul = bytes.contains('\0');
     }
-    QStringDecoder decoder(ansiCodec.constData());
-    if (!decoder.isValid() && !IsWindows1252(ansiCodec))
-        throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
-                                 .arg(name, QString::fromLatin1(ansiCodec))
-                                 .toStdString());
-    CatalogueTable table(name, SplitTableLines(DecodeAnsi(bytes, ansiCodec)), TableEncoding::Ansi);
-    return bytes.contains('\0') ? RejectNul(std::move(table)) : table;
+    if (hasNul)
+        RejectNul(table);
+    return table;
 }
 
-const QString& CatalogueTable::Line(qsizetype i) const
+CatalogueTable::Place CatalogueTable::Locate(qsizetype i) const
 {
-    static const QString empty;
-    return (i >= 0 && i < m_lines.size()) ? m_lines[i] : empty;
+    constexpr quint32 mask = quint32(ChunkChars - 1);
+    const quint32 start = m_starts[i];
+    const quint32 next = m_starts[i + 1];
+    const qsizetype k = qsizetype(start >> ChunkBits);
+    const QString& chunk = m_chunks[k];
+    const qsizetype offset = qsizetype(start & mask);
+    // The line ends before the next line's start in the same block, else at the block's end.
+    const qsizetype end = qsizetype(next >> ChunkBits) == k ? qsizetype(next & mask) : chunk.size();
+    return {&chunk, offset, end - offset - 1};
+}
+
+QString CatalogueTable::Line(qsizetype i) const
+{
+    if (i < 0 || i >= Count())
+        return {};
+    const Place place = Locate(i);
+    // A string over the block's own data: the block's reference count keeps it alive, and a
+    // change to the string detaches it as for any shared string.
+    QString::DataPointer data = place.chunk->data_ptr();
+    data.ptr += place.offset;
+    data.size = place.length;
+    return QString(std::move(data));
+}
+
+QStringView CatalogueTable::LineView(qsizetype i) const
+{
+    if (i < 0 || i >= Count())
+        return {};
+    const Place place = Locate(i);
+    return QStringView(place.chunk->constData() + place.offset, place.length);
+}
+
+QStringList CatalogueTable::Lines() const
+{
+    QStringList lines;
+    lines.reserve(Count());
+    for (qsizetype i = 0; i < Count(); ++i)
+        lines.append(Line(i));
+    return lines;
+}
+
+qsizetype CatalogueTable::HeldBytes() const
+{
+    qsizetype bytes = m_starts.capacity() * qsizetype(sizeof(quint32)) + m_chunks.capacity() * qsizetype(sizeof(QString));
+    for (const QString& chunk : m_chunks)
+        if (!chunk.isNull())
+            bytes += 16 + (chunk.capacity() + 1) * 2 + 16; // Qt's header, characters, the allocator's own
+    return bytes;
 }
 
 namespace {
@@ -249,7 +406,7 @@ struct CatalogueTable::MembershipIndex {
 
     // The first line equal to the folded value, or -1; with insertAt, the empty slot where a
     // new value would go.
-    qsizetype Find(const QStringList& lines, QStringView folded, std::uint32_t hash, Slot** insertAt = nullptr)
+    qsizetype Find(const CatalogueTable& table, QStringView folded, std::uint32_t hash, Slot** insertAt = nullptr)
     {
         for (std::uint32_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
@@ -258,18 +415,18 @@ struct CatalogueTable::MembershipIndex {
                     *insertAt = &slot;
                 return -1;
             }
-            if (slot.hash == hash && EqualsFolded(lines[slot.linePlusOne - 1], folded))
+            if (slot.hash == hash && EqualsFolded(table.LineView(slot.linePlusOne - 1), folded))
                 return slot.linePlusOne - 1;
         }
     }
 
     // Adds line i unless an equal value is already there (the first occurrence wins).
-    void Add(const QStringList& lines, qsizetype i)
+    void Add(const CatalogueTable& table, qsizetype i)
     {
-        const FoldedValue folded(lines[i]);
+        const FoldedValue folded(table.LineView(i));
         const std::uint32_t hash = HashUnits(folded.View());
         Slot* empty = nullptr;
-        if (Find(lines, folded.View(), hash, &empty) >= 0)
+        if (Find(table, folded.View(), hash, &empty) >= 0)
             return;
         empty->hash = hash;
         empty->linePlusOne = std::uint32_t(i + 1);
@@ -279,9 +436,9 @@ struct CatalogueTable::MembershipIndex {
 
 void CatalogueTable::BuildIndex() const
 {
-    auto index = std::make_shared<MembershipIndex>(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
-        index->Add(m_lines, i);
+    auto index = std::make_shared<MembershipIndex>(Count());
+    for (qsizetype i = 0; i < Count(); ++i)
+        index->Add(*this, i);
     m_index = std::move(index);
 }
 
@@ -290,20 +447,22 @@ qsizetype CatalogueTable::IndexOf(QStringView value) const
     if (!m_index)
         BuildIndex();
     const FoldedValue folded(value);
-    return m_index->Find(m_lines, folded.View(), HashUnits(folded.View()));
+    return m_index->Find(*this, folded.View(), HashUnits(folded.View()));
 }
 
-void CatalogueTable::Append(const QString& value)
+void CatalogueTable::Append(QStringView value)
 {
-    m_lines.append(value);
-    if (!m_index)
-        return;
-    if (m_index.use_count() > 1 || !m_index->HasRoomForOneMore()) {
-        // Shared with a copy of this table, or full: rebuilt on the next look-up.
-        m_index.reset();
-        return;
+    // The index survives unless it is shared with a copy of this table or full.
+    std::shared_ptr<MembershipIndex> index = std::move(m_index);
+    if (index && (index.use_count() > 1 || !index->HasRoomForOneMore()))
+        index.reset(); // rebuilt on the next look-up
+    TableTextBuilder builder(*this, 1);
+    builder.Add(value);
+    builder.Finish();
+    if (index) {
+        index->Add(*this, Count() - 1);
+        m_index = std::move(index);
     }
-    m_index->Add(m_lines, m_lines.size() - 1);
 }
 
 } // namespace pardex

@@ -39,7 +39,7 @@ ProductDescriptions::ProductDescriptions(const Catalogue& catalogue, int block)
 
     m_fourDigit.assign(10000, -1);
     for (qsizetype d = 0; d < m_codes.Count() && d <= std::numeric_limits<qint16>::max(); ++d) {
-        const int v = FourDigitValue(m_codes.Line(d));
+        const int v = FourDigitValue(m_codes.LineView(d));
         if (v >= 0 && m_fourDigit[size_t(v)] < 0)
             m_fourDigit[size_t(v)] = qint16(d);
     }
@@ -53,7 +53,7 @@ qsizetype ProductDescriptions::DescriptionNumber(QStringView descCode) const
     return m_codes.IndexOf(descCode);
 }
 
-const QString& ProductDescriptions::Description(qsizetype d) const
+QString ProductDescriptions::Description(qsizetype d) const
 {
     if (m_single)
         return m_single->Line(d);
@@ -76,7 +76,7 @@ QString ProductDescriptions::ForOutdated(const QString& english) const
         const qsizetype base = qsizetype(EnglishBlock - 1) * m_perBlock;
         m_english.reserve(m_perBlock);
         for (qsizetype k = 0; k < m_perBlock; ++k) {
-            const QString& line = m_productStrings.Line(base + k);
+            const QString line = m_productStrings.Line(base + k);
             if (!m_english.contains(line))
                 m_english.insert(line, k); // the first equal line wins
         }

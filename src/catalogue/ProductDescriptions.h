@@ -22,7 +22,7 @@ public:
     // Description number of a code: its first line in BNN_ID (without regard to case), or -1.
     qsizetype DescriptionNumber(QStringView descCode) const;
     // Description d in the block; empty when the block has no such line.
-    const QString& Description(qsizetype d) const;
+    QString Description(qsizetype d) const;
     // The description of a catalogue product: "XXX" for a code that is not in BNN_ID.
     QString ForDescCode(QStringView descCode) const;
     // The description of an outdated product: its English text translated through the first

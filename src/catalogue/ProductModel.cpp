@@ -141,7 +141,7 @@ void AddTreeNodeToPath(std::array<qint16, 10>& path, qint16 nodeId)
 
 // Reads a decimal integer. Catalogue values are plain digit runs, which are read here directly;
 // anything else goes through the general conversion.
-template <typename Int> Int ReadInteger(const QString& value, bool* ok)
+template <typename Int> Int ReadInteger(QStringView value, bool* ok)
 {
     const qsizetype n = value.size();
     if (n > 0 && n <= 9) {
@@ -164,7 +164,7 @@ template <typename Int> Int ReadInteger(const QString& value, bool* ok)
         return value.toInt(ok);
 }
 
-qint16 TreeLevel(const QString& value)
+qint16 TreeLevel(QStringView value)
 {
     bool ok = false;
     const qint16 n = ReadInteger<qint16>(value, &ok);
@@ -181,8 +181,8 @@ public:
         : m_table(table)
     {
         m_keys.reserve(size_t(table.Count()));
-        for (const QString& line : table.Lines()) {
-            if (const auto key = DigitKey(line))
+        for (qsizetype i = 0; i < table.Count(); ++i) {
+            if (const auto key = DigitKey(table.LineView(i)))
                 m_keys.push_back(*key);
             else
                 m_hasOthers = true;
@@ -190,7 +190,7 @@ public:
         std::sort(m_keys.begin(), m_keys.end());
     }
 
-    bool Contains(const QString& value) const
+    bool Contains(QStringView value) const
     {
         if (const auto key = DigitKey(value))
             return std::binary_search(m_keys.begin(), m_keys.end(), *key);
@@ -199,7 +199,7 @@ public:
 
 private:
     // Digit runs of 1 to 17 characters: value × 32 + length, so that "0123" and "123" differ.
-    static std::optional<quint64> DigitKey(const QString& s)
+    static std::optional<quint64> DigitKey(QStringView s)
     {
         const qsizetype n = s.size();
         if (n == 0 || n > 17)
@@ -355,14 +355,14 @@ void ModelBuilder::BuildCatalogueRow(const CatalogueColumns& cols, qsizetype p, 
     r.PartNo = cols.partNo.Line(p);
     r.TypeCode = cols.type.Line(p);
 
-    const QString& btn = cols.btn.Line(p);
+    const QString btn = cols.btn.Line(p);
     r.RowClass = btn.isEmpty() ? RowClassW() : btn;
     if (m_coreRange && m_coreRange->Contains(r.PartNo))
         r.RowClass = RowClassA(); // the core range overrides "X" and "F"
 
     r.PackingUnit = cols.packingUnit.Line(p);
     bool ok = false;
-    const int sortType = ReadInteger<int>(cols.sortType.Line(p), &ok);
+    const int sortType = ReadInteger<int>(cols.sortType.LineView(p), &ok);
     if (!ok) {
         throw CatalogueError(QStringLiteral("SORTTYPE_ line %1 is not a number: \"%2\"")
                                  .arg(p)
@@ -375,12 +375,12 @@ void ModelBuilder::BuildCatalogueRow(const CatalogueColumns& cols, qsizetype p, 
     r.SigId = cols.sig.Line(p);
     r.SymId = cols.sym.Line(p);
     r.DescCode = cols.xyno.Line(p);
-    r.HasAccessories = !cols.hasAcc.Line(p).isEmpty();
+    r.HasAccessories = !cols.hasAcc.LineView(p).isEmpty();
     if (cols.pdf)
-        r.DocRef = cols.pdf->Line(p).toLatin1();
+        r.DocRef = cols.pdf->LineView(p).toLatin1();
     // The five tree columns have no header: product p is on line p - 1.
     for (int level = 0; level < 5; ++level)
-        r.TreePath[size_t(level)] = TreeLevel(cols.treeNodes[level]->Line(p - 1));
+        r.TreePath[size_t(level)] = TreeLevel(cols.treeNodes[level]->LineView(p - 1));
     FillCustomerFields(r);
     r.Description = m_descriptions.ForDescCode(r.DescCode);
 
@@ -454,7 +454,7 @@ void ModelBuilder::BuildOutdatedRows()
     const QString orderKind = QStringLiteral("O");
     const QString packingUnit = QStringLiteral("1");
     for (qsizetype j = 0; j < outdated.Count(); ++j) {
-        const QString& line = outdated.Line(j);
+        const QStringView line = outdated.LineView(j);
         if (line.isEmpty())
             continue; // not a product; a stray empty line must not become a row without part number
         ProductRecord r;
@@ -541,7 +541,7 @@ ProductModelResult ModelBuilder::Build()
         visible.reset();
         const PartNumberSet visibleSet(visibleTable);
         for (qsizetype p = 1; p < productLines; ++p)
-            if (visibleSet.Contains(cols.partNo.Line(p)))
+            if (visibleSet.Contains(cols.partNo.LineView(p)))
                 BuildCatalogueRow(cols, p, offset);
         break; // the membership list is released here
     }
@@ -553,7 +553,7 @@ ProductModelResult ModelBuilder::Build()
             = m_catalogue.Table(m_result.Range == ProductRange::EU ? u"PARTNO_EU" : u"PARTNO_US");
         qsizetype c = 1;
         for (qsizetype p = 1; p < productLines && c < region.Count(); ++p) {
-            if (region.Line(c) == cols.partNo.Line(p)) {
+            if (region.LineView(c) == cols.partNo.LineView(p)) {
                 BuildCatalogueRow(cols, p, offset);
                 ++c;
             }

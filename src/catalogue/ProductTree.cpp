@@ -283,7 +283,7 @@ void BuildProductTree(const Catalogue& catalogue, const ProductTreeSettings& set
 
     // TREENODES_ is in pre-order, so every parent exists before its children.
     for (qsizetype k = 0; k < lines.Count(); ++k) {
-        const TreeLine t = ParseTreeLine(lines.Line(k));
+        const TreeLine t = ParseTreeLine(lines.LineView(k));
         tree.AppendNode(tree.FindTreeNode(t.parent), TreeNodeRecord {NodeName(names, k, column), t.id, t.hasSubNodes});
     }
 

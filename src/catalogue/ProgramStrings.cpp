@@ -14,6 +14,7 @@ const QString& EmptyString()
 
 ProgramStrings::ProgramStrings(CatalogueTable table)
     : m_table(std::move(table))
+    , m_lines(m_table.Lines())
     , m_blockSize(int(m_table.Count() / LanguageCount))
 {
 }
@@ -28,7 +29,7 @@ const QString& ProgramStrings::Line(int language, int line) const
     // Line numbers past the block size would read the next language's block.
     if (!IsValidLanguagePosition(language) || line < 0 || line >= m_blockSize)
         return EmptyString();
-    return m_table.Line(qsizetype(language) * m_blockSize + line);
+    return m_lines[qsizetype(language) * m_blockSize + line];
 }
 
 QStringList ProgramStrings::LanguageNames() const

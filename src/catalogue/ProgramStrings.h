@@ -63,6 +63,8 @@ public:
 
 private:
     CatalogueTable m_table;
+    // The lines as strings sharing the table's storage, so that Line can hand out references.
+    QStringList m_lines;
     int m_blockSize = 0;
 };
 

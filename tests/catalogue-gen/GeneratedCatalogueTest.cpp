@@ -76,7 +76,7 @@ protected:
         const auto it = s_tables->find(name);
         return it == s_tables->end() ? empty : it->second;
     }
-    static const QStringList& L(const QString& name) { return T(name).Lines(); }
+    static QStringList L(const QString& name) { return T(name).Lines(); }
 
     // Line p of a product column (p = 1 … 35,560).
     static QString Column(const QString& name, qsizetype p) { return T(name).Line(p); }

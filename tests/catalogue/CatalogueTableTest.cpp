@@ -38,9 +38,9 @@ TEST(CatalogueTable, MembershipIsCaseInsensitiveFirstMatch)
     EXPECT_EQ(t.IndexOf(u"YX"), 1);
     EXPECT_EQ(t.IndexOf(u"hm"), 3);
     EXPECT_EQ(t.IndexOf(u"zz"), -1);
-    t.Append("KM");
+    t.Append(u"KM");
     EXPECT_EQ(t.IndexOf(u"km"), 4);
-    t.Append("Hm"); // a later duplicate does not move the first match
+    t.Append(u"Hm"); // a later duplicate does not move the first match
     EXPECT_EQ(t.IndexOf(u"HM"), 3);
     EXPECT_EQ(t.Line(99), QString());
 }
