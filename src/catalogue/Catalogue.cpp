@@ -69,17 +69,17 @@ bool Catalogue::IsOutdatedProduct(QStringView partNo) const
         if (!HasTable(OutdatedProductsTable))
             return false;
         // A set of the first fields answers exactly what a scan of the lines would.
-        auto partNos = std::make_shared<QSet<QString>>();
+        auto partNos = std::make_shared<QSet<QStringView>>();
         const CatalogueTable& lines = Table(OutdatedProductsTable);
         partNos->reserve(lines.Count());
         for (qsizetype i = 0; i < lines.Count(); ++i) {
             const QStringView line = lines.LineView(i);
             const qsizetype end = line.indexOf(u';');
-            partNos->insert(line.first(end < 0 ? line.size() : end).toString());
+            partNos->insert(line.first(end < 0 ? line.size() : end));
         }
         m_outdatedPartNos = std::move(partNos);
     }
-    return m_outdatedPartNos->contains(partNo.toString());
+    return m_outdatedPartNos->contains(partNo);
 }
 
 bool Catalogue::IsIDCodeToolProduct(QStringView partNo) const

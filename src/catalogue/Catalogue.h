@@ -73,8 +73,9 @@ public:
 private:
     QList<CatalogueTable> m_tables; // load order
     QHash<QString, qsizetype> m_byName; // case-folded name -> position in m_tables
-    // First fields of OUTDATEDPRODUCTS, built on the first IsOutdatedProduct.
-    mutable std::shared_ptr<const QSet<QString>> m_outdatedPartNos;
+    // First fields of OUTDATEDPRODUCTS (views into the table), built on the first
+    // IsOutdatedProduct and dropped whenever that table is replaced or released.
+    mutable std::shared_ptr<const QSet<QStringView>> m_outdatedPartNos;
 };
 
 } // namespace pardex

@@ -38,23 +38,40 @@ public:
     TableTextBuilder(const TableTextBuilder&) = delete;
     TableTextBuilder& operator=(const TableTextBuilder&) = delete;
 
-    // Room for the next line of length characters; the caller writes them there.
-    char16_t* Next(qsizetype length)
+    // Adds one line.
+    void Add(QStringView line)
     {
-        const qsizetype need = length + 1; // the line and its NUL
+        const qsizetype need = line.size() + 1; // the line and its NUL
         if (m_chunk.isNull() || m_used + need > m_capacity)
             OpenChunk(need);
         char16_t* out = m_data + m_used;
-        out[length] = u'\0';
-        m_table.m_starts.append(quint32(m_base + quint64(m_used)));
-        m_used += need;
-        return out;
-    }
-    void Add(QStringView line)
-    {
-        char16_t* out = Next(line.size());
         if (!line.isEmpty())
             std::memcpy(out, line.utf16(), size_t(line.size()) * sizeof(char16_t));
+        out[line.size()] = u'\0';
+        m_table.m_starts.append(quint32(m_base + quint64(m_used)));
+        m_used += need;
+    }
+
+    // Adds every line of decoded text by the table line rules: as many whole lines as fit into
+    // a block are copied at once, and their terminators become the NUL ends.
+    void AddText(QStringView text)
+    {
+        const char16_t* p = text.utf16();
+        const qsizetype n = text.size();
+        qsizetype s = 0;
+        while (s < n) {
+            qsizetype t = m_chunk.isNull() ? s : SegmentEnd(p, s, n, m_capacity - m_used);
+            if (t == s) {
+                if (!m_chunk.isNull() && m_used > 0) {
+                    OpenChunk(CatalogueTable::ChunkChars); // a fresh block, then again
+                    continue;
+                }
+                OpenChunk(LineWithTerminator(p, s, n) + 1); // a line longer than a block gets its own
+                t = SegmentEnd(p, s, n, m_capacity);
+            }
+            CopyLines(p + s, t - s);
+            s = t;
+        }
     }
 
     // Closes the last block (trimmed to what it holds) and writes the end mark.
@@ -69,6 +86,63 @@ public:
     }
 
 private:
+    static bool IsTerminator(char16_t c) { return c == u'\n' || c == u'\r'; }
+
+    // Characters of the line at s with its terminator (one or two characters, none at the end).
+    static qsizetype LineWithTerminator(const char16_t* p, qsizetype s, qsizetype n)
+    {
+        qsizetype i = s;
+        while (i < n && !IsTerminator(p[i]))
+            ++i;
+        if (i < n)
+            i += (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ? 2 : 1;
+        return i - s;
+    }
+
+    // The end of the longest run of whole lines from s that fits into room characters (a last
+    // line without terminator needs one more for its NUL); s when not even one line fits.
+    static qsizetype SegmentEnd(const char16_t* p, qsizetype s, qsizetype n, qsizetype room)
+    {
+        if (n - s + 1 <= room)
+            return n;
+        for (qsizetype i = std::min(n, s + room) - 1; i >= s; --i) {
+            if (p[i] == u'\n')
+                return i + 1;
+            // A CR whose LF falls outside ends its line there only if no LF follows.
+            if (p[i] == u'\r' && (i + 1 == n || p[i + 1] != u'\n'))
+                return i + 1;
+        }
+        return s;
+    }
+
+    // Copies whole lines (ending in their terminators, or at the end of the text) into the
+    // current block; each terminator's first character becomes the line's NUL. Of CR LF the LF
+    // stays behind the NUL, which Locate knows.
+    void CopyLines(const char16_t* src, qsizetype length)
+    {
+        char16_t* out = m_data + m_used;
+        std::memcpy(out, src, size_t(length) * sizeof(char16_t));
+        QList<quint32>& starts = m_table.m_starts;
+        const quint64 base = m_base + quint64(m_used);
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t c = out[i];
+            if (c > u'\r' || !IsTerminator(c))
+                continue;
+            out[i] = u'\0';
+            starts.append(quint32(base + quint64(lineStart)));
+            if (c == u'\r' && i + 1 < length && out[i + 1] == u'\n')
+                ++i;
+            lineStart = i + 1;
+        }
+        if (lineStart < length) { // the text's last line, without terminator
+            out[length] = u'\0';
+            starts.append(quint32(base + quint64(lineStart)));
+            ++length;
+        }
+        m_used += length;
+    }
+
     void OpenChunk(qsizetype need)
     {
         CloseChunk();
@@ -84,8 +158,10 @@ private:
     }
     void CloseChunk()
     {
-        if (m_chunk.isNull())
+        if (m_chunk.isNull() || m_used == 0) {
+            m_chunk = QString(); // nothing placed in it: its positions are given to the next block
             return;
+        }
         m_chunk.resize(m_used); // keeps the block; the NUL after the last line is the string's own
         m_table.m_chunks.append(std::move(m_chunk));
         for (qsizetype k = 1; k < m_slots; ++k)
@@ -132,27 +208,6 @@ template <typename AddLine> void ForEachTextLine(QStringView text, AddLine addLi
         addLine(text.sliced(start));
 }
 
-// Calls addLine for each line of bytes whose line terminators are the single bytes CR and LF
-// (UTF-8 and the ANSI code pages), without decoding the whole table first.
-template <typename AddLine> void ForEachByteLine(QByteArrayView bytes, AddLine addLine)
-{
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* segmentEnd = lf ? lf : end;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(segmentEnd - p)));
-        if (cr && cr + 1 != lf) {
-            // A CR on its own ends the line.
-            addLine(QByteArrayView(p, cr - p));
-            p = cr + 1;
-            continue;
-        }
-        addLine(QByteArrayView(p, (cr ? cr : segmentEnd) - p));
-        p = lf ? lf + 1 : end;
-    }
-}
-
 qsizetype CountLineFeeds(QByteArrayView bytes)
 {
     return std::count(bytes.begin(), bytes.end(), '\n');
@@ -186,24 +241,6 @@ QString DecodeAnsi(QByteArrayView bytes, const QByteArray& codec)
     return decoder.decode(bytes);
 }
 
-// Most lines are ASCII; those are widened straight into the table's storage, the others go
-// through the UTF-8 decoder.
-void AddUtf8Line(TableTextBuilder& builder, QByteArrayView line)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(line.data());
-    const qsizetype n = line.size();
-    unsigned char any = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        any |= p[i];
-    if (any < 0x80) {
-        char16_t* out = builder.Next(n);
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = p[i];
-        return;
-    }
-    builder.Add(QString::fromUtf8(line));
-}
-
 // A NUL character is never part of a value: a table holding one was written in another encoding
 // than it declares (UTF-16 without its byte-order mark reads as text with a NUL after each
 // character). Refused with the first line that holds one, counted from 1 as editors do.
@@ -229,22 +266,23 @@ CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& byt
 {
     CatalogueTable table;
     table.m_name = name;
-    bool hasNul = false;
+    // The whole table is decoded at once (the decoders are fastest on long runs) and its lines
+    // are then copied block by block.
+    QString decoded;
+    QStringView text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         table.m_encoding = TableEncoding::Utf8Bom;
-        const QByteArrayView body = QByteArrayView(bytes).sliced(3);
-        TableTextBuilder builder(table, CountLineFeeds(body) + 1);
-        ForEachByteLine(body, [&](QByteArrayView line) { AddUtf8Line(builder, line); });
-        builder.Finish();
-        hasNul = bytes.contains('\0');
+        decoded = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        text = decoded;
     } else if (bytes.startsWith("\xFF\xFE")) {
         table.m_encoding = TableEncoding::Utf16LeBom;
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
-        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
-        TableTextBuilder builder(table, text.count(u'\n') + 1);
-        ForEachTextLine(text, [&](QStringView line) { builder.Add(line); });
-        builder.Finish();
-        hasNul = text.contains(QChar(0));
+        if (reinterpret_cast<quintptr>(body.data()) % alignof(char16_t) == 0) {
+            text = QStringView(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
+        } else {
+            decoded = QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
+            text = decoded;
+        }
     } else {
         table.m_encoding = TableEncoding::Ansi;
         QStringDecoder decoder(ansiCodec.constData());
@@ -252,13 +290,13 @@ CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& byt
             throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
                                      .arg(name, QString::fromLatin1(ansiCodec))
                                      .toStdString());
-        const QString text = DecodeAnsi(bytes, ansiCodec);
-        TableTextBuilder builder(table, CountLineFeeds(bytes) + 1);
-        ForEachTextLine(text, [&](QStringView line) { builder.Add(line); });
-        builder.Finish();
-        hasNul = bytes.contains('\0');
+        decoded = DecodeAnsi(bytes, ansiCodec);
+        text = decoded;
     }
-    if (hasNul)
+    TableTextBuilder builder(table, CountLineFeeds(bytes) + 1);
+    builder.AddText(text);
+    builder.Finish();
+    if (text.contains(QChar(0)))
         RejectNul(table);
     return table;
 }
@@ -271,9 +309,12 @@ CatalogueTable::Place CatalogueTable::Locate(qsizetype i) const
     const qsizetype k = qsizetype(start >> ChunkBits);
     const QString& chunk = m_chunks[k];
     const qsizetype offset = qsizetype(start & mask);
-    // The line ends before the next line's start in the same block, else at the block's end.
-    const qsizetype end = qsizetype(next >> ChunkBits) == k ? qsizetype(next & mask) : chunk.size();
-    return {&chunk, offset, end - offset - 1};
+    // The line ends before the next line's start in the same block, else at the block's end,
+    // with its NUL; a decoded CR LF left its LF behind the NUL.
+    qsizetype end = (qsizetype(next >> ChunkBits) == k ? qsizetype(next & mask) : chunk.size()) - 1;
+    if (chunk.constData()[end] == u'\n')
+        --end;
+    return {&chunk, offset, end - offset};
 }
 
 QString CatalogueTable::Line(qsizetype i) const
@@ -308,7 +349,8 @@ QStringList CatalogueTable::Lines() const
 
 qsizetype CatalogueTable::HeldBytes() const
 {
-    qsizetype bytes = m_starts.capacity() * qsizetype(sizeof(quint32)) + m_chunks.capacity() * qsizetype(sizeof(QString));
+    qsizetype bytes
+        = m_starts.capacity() * qsizetype(sizeof(quint32)) + m_chunks.capacity() * qsizetype(sizeof(QString));
     for (const QString& chunk : m_chunks)
         if (!chunk.isNull())
             bytes += 16 + (chunk.capacity() + 1) * 2 + 16; // Qt's header, characters, the allocator's own

@@ -287,6 +287,7 @@ public:
 
 private:
     void PrepareCustomerLookups();
+    qsizetype RowsAtMost(const CatalogueColumns& cols, const AdditionalProducts* additional) const;
     void FillCustomerFields(ProductRecord& record) const;
     void BuildCatalogueRow(const CatalogueColumns& cols, qsizetype p, int offset);
     void BuildAdditionalRows(const AdditionalProducts& products, const QString& rowClass, int baseKey);
@@ -308,6 +309,27 @@ private:
     const CustomerSearchKeys* m_keys = nullptr;
     QHash<QString, QList<qsizetype>> m_keysByPartNo; // key indexes in list order
 };
+
+// An upper bound of the rows the build makes, so that the row arrays are allocated once: a
+// regrowth would move every record and hold both arrays at the same time. Reserved room that
+// stays unused is never touched and costs no memory.
+qsizetype ModelBuilder::RowsAtMost(const CatalogueColumns& cols, const AdditionalProducts* additional) const
+{
+    qsizetype rows = 0;
+    for (qsizetype p = 1; p < cols.partNo.Count(); ++p)
+        rows += cols.hasAcc.LineView(p).isEmpty() ? 1 : 2; // the product and its accessory placeholder
+    if (m_keys) {
+        qsizetype keys = 0;
+        for (const QList<qsizetype>& k : m_keysByPartNo)
+            keys += k.size();
+        rows += 2 * keys; // a search-key row copies its product's placeholder
+    }
+    if (additional)
+        rows += 2 * additional->Lines.size();
+    if (m_settings.OutdatedProductsEnabled && m_catalogue.HasTable(OutdatedProductsTable))
+        rows += m_catalogue.Table(OutdatedProductsTable).Count();
+    return rows;
+}
 
 void ModelBuilder::PrepareCustomerLookups()
 {
@@ -520,7 +542,7 @@ ProductModelResult ModelBuilder::Build()
         m_coreRange.emplace(m_catalogue.Table(coreTable));
 
     const CatalogueColumns cols(m_catalogue);
-    m_list.Reserve(cols.partNo.Count() * 3 / 2 + (additional ? additional->Lines.size() : 0));
+    m_list.Reserve(RowsAtMost(cols, additional));
 
     if (additionalFirst) {
         BuildAdditionalRows(*additional, QStringLiteral("C"), 0);

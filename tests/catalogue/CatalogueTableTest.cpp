@@ -71,6 +71,91 @@ TEST(CatalogueTable, MembershipOverManyValuesAndBeyondAscii)
     EXPECT_EQ(copy.Count(), 1);
 }
 
+// Lines of every length around the block size, in every encoding: each reads back exactly,
+// whether it fills a block to the last character, starts a new one or needs one of its own.
+TEST(CatalogueTable, LinesAcrossStorageBlocks)
+{
+    const qsizetype block = CatalogueTable::ChunkChars;
+    QStringList lines;
+    for (const qsizetype length : {qsizetype(0), qsizetype(1), block - 2, block - 1, block, block + 1, 3 * block + 5,
+             qsizetype(7), block - 9, qsizetype(0)}) {
+        QString line;
+        for (qsizetype i = 0; i < length; ++i)
+            line += QChar(u'a' + char16_t((i + lines.size()) % 26));
+        lines << line;
+    }
+    for (int i = 0; i < 3000; ++i)
+        lines << QStringLiteral("P%1").arg(i * 7919);
+    lines << QString::fromUtf8("\u00C4rmel \u00D8") << QString(); // the same in UTF-8, UTF-16 and Windows-1252
+
+    // Every terminator in turn, so that each kind meets the blocks' ends; the text ends in one,
+    // which adds no line.
+    QString text;
+    const QStringView terminators[] = {u"\r\n", u"\n", u"\r"};
+    for (qsizetype i = 0; i < lines.size() - 1; ++i)
+        text.append(lines[i]).append(terminators[i % 3]);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } encodings[] = {
+        {"built", {}},
+        {"utf-8", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"utf-16", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
+        {"ansi", text.toLatin1()},
+    };
+    for (const auto& e : encodings) {
+        const CatalogueTable t = e.bytes.isEmpty() ? CatalogueTable("T", lines) : CatalogueTable::Decode("T", e.bytes);
+        const QStringList expected = e.bytes.isEmpty() ? lines : lines.first(lines.size() - 1);
+        ASSERT_EQ(t.Count(), expected.size()) << e.name;
+        for (qsizetype i = 0; i < t.Count(); ++i) {
+            ASSERT_EQ(t.Line(i), expected[i]) << e.name << " line " << i;
+            ASSERT_EQ(t.LineView(i), expected[i]) << e.name << " line " << i;
+        }
+        EXPECT_EQ(t.IndexOf(u"p15838"), 10 + 2);
+        EXPECT_EQ(t.Line(t.Count()), QString());
+        EXPECT_TRUE(t.LineView(-1).isEmpty());
+    }
+}
+
+// A line handed out as a string shares the table's storage: nothing is copied, the string
+// outlives the table, and changing it changes neither the table nor other strings.
+TEST(CatalogueTable, LineStringsShareTheStorageSafely)
+{
+    QString kept;
+    QString grown;
+    {
+        const CatalogueTable t = CatalogueTable::Decode("PARTNO_", "\xEF\xBB\xBFPARTNO_\r\n163489\r\n8100554\r\n");
+        const QString line = t.Line(1);
+        EXPECT_EQ(line.constData(), t.LineView(1).data()); // the same characters, not a copy
+        EXPECT_EQ(line.constData()[line.size()], QChar(0)); // terminated like any string
+        kept = t.Line(2);
+        grown = t.Line(1);
+        grown += QStringLiteral("-X");
+        grown[0] = u'9';
+        EXPECT_EQ(t.Line(1), "163489");
+        EXPECT_EQ(t.Line(2), "8100554");
+        EXPECT_EQ(grown, "963489-X");
+    }
+    EXPECT_EQ(kept, "8100554"); // the block stays alive with the string
+    kept.append(u'!'); // sole owner now: changed in place, the other lines are gone anyway
+    EXPECT_EQ(kept, "8100554!");
+    EXPECT_EQ(grown, "963489-X");
+}
+
+TEST(CatalogueTable, NulIsRefusedWithItsLineBeyondTheFirstBlock)
+{
+    QByteArray bytes = "\xEF\xBB\xBF";
+    for (int i = 0; i < 2000; ++i)
+        bytes += "1000" + QByteArray::number(i) + "\r\n";
+    bytes += QByteArray("A\0B\r\n", 5);
+    try {
+        CatalogueTable::Decode("PARTNO_", bytes);
+        FAIL() << "a NUL was accepted";
+    } catch (const CatalogueError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2001"), std::string::npos) << e.what();
+    }
+}
+
 TEST(Catalogue, TablesByNameWithoutCase)
 {
     Catalogue cat;
