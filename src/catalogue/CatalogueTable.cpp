@@ -52,12 +52,11 @@ public:
         m_used += need;
     }
 
-    // Adds every line of decoded text by the table line rules: as many whole lines as fit into
-    // a block are copied at once, and their terminators become the NUL ends.
-    void AddText(QStringView text)
+    // Adds every line of a text by the table line rules: as many whole lines as fit into a block
+    // are copied at once, and their terminators become the NUL ends. Char is char16_t for decoded
+    // text, char for ASCII bytes (widened while copied).
+    template <typename Char> void AddText(const Char* p, qsizetype n)
     {
-        const char16_t* p = text.utf16();
-        const qsizetype n = text.size();
         qsizetype s = 0;
         while (s < n) {
             qsizetype t = m_chunk.isNull() ? s : SegmentEnd(p, s, n, m_capacity - m_used);
@@ -86,54 +85,74 @@ public:
     }
 
 private:
-    static bool IsTerminator(char16_t c) { return c == u'\n' || c == u'\r'; }
+    template <typename Char> static bool IsTerminator(Char c) { return c == Char('\n') || c == Char('\r'); }
 
     // Characters of the line at s with its terminator (one or two characters, none at the end).
-    static qsizetype LineWithTerminator(const char16_t* p, qsizetype s, qsizetype n)
+    template <typename Char> static qsizetype LineWithTerminator(const Char* p, qsizetype s, qsizetype n)
     {
         qsizetype i = s;
         while (i < n && !IsTerminator(p[i]))
             ++i;
         if (i < n)
-            i += (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ? 2 : 1;
+            i += (p[i] == Char('\r') && i + 1 < n && p[i + 1] == Char('\n')) ? 2 : 1;
         return i - s;
     }
 
     // The end of the longest run of whole lines from s that fits into room characters (a last
     // line without terminator needs one more for its NUL); s when not even one line fits.
-    static qsizetype SegmentEnd(const char16_t* p, qsizetype s, qsizetype n, qsizetype room)
+    template <typename Char> static qsizetype SegmentEnd(const Char* p, qsizetype s, qsizetype n, qsizetype room)
     {
         if (n - s + 1 <= room)
             return n;
         for (qsizetype i = std::min(n, s + room) - 1; i >= s; --i) {
-            if (p[i] == u'\n')
+            if (p[i] == Char('\n'))
                 return i + 1;
             // A CR whose LF falls outside ends its line there only if no LF follows.
-            if (p[i] == u'\r' && (i + 1 == n || p[i + 1] != u'\n'))
+            if (p[i] == Char('\r') && (i + 1 == n || p[i + 1] != Char('\n')))
                 return i + 1;
         }
         return s;
     }
 
+    // True when one of the four characters at p is below CR + 1 (a terminator, or a rarer
+    // control character that the caller then looks at on its own).
+    static bool AnyBelowFourteen(const char16_t* p)
+    {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return ((w - 0x000E000E000E000Eull) & ~w & 0x8000800080008000ull) != 0;
+    }
+
     // Copies whole lines (ending in their terminators, or at the end of the text) into the
     // current block; each terminator's first character becomes the line's NUL. Of CR LF the LF
     // stays behind the NUL, which Locate knows.
-    void CopyLines(const char16_t* src, qsizetype length)
+    template <typename Char> void CopyLines(const Char* src, qsizetype length)
     {
         char16_t* out = m_data + m_used;
-        std::memcpy(out, src, size_t(length) * sizeof(char16_t));
+        if constexpr (sizeof(Char) == sizeof(char16_t)) {
+            std::memcpy(out, src, size_t(length) * sizeof(char16_t));
+        } else {
+            for (qsizetype i = 0; i < length; ++i)
+                out[i] = static_cast<unsigned char>(src[i]);
+        }
         QList<quint32>& starts = m_table.m_starts;
         const quint64 base = m_base + quint64(m_used);
         qsizetype lineStart = 0;
-        for (qsizetype i = 0; i < length; ++i) {
-            const char16_t c = out[i];
-            if (c > u'\r' || !IsTerminator(c))
+        for (qsizetype i = 0; i < length;) {
+            if (i + 4 <= length && !AnyBelowFourteen(out + i)) {
+                i += 4;
                 continue;
+            }
+            const char16_t c = out[i];
+            if (!IsTerminator(c)) {
+                ++i;
+                continue;
+            }
             out[i] = u'\0';
             starts.append(quint32(base + quint64(lineStart)));
             if (c == u'\r' && i + 1 < length && out[i + 1] == u'\n')
                 ++i;
-            lineStart = i + 1;
+            lineStart = ++i;
         }
         if (lineStart < length) { // the text's last line, without terminator
             out[length] = u'\0';
@@ -212,6 +231,22 @@ qsizetype CountLineFeeds(QByteArrayView bytes)
 {
     return std::count(bytes.begin(), bytes.end(), '\n');
 }
+
+bool IsAscii(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    std::uint64_t any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        any |= w;
+    }
+    for (; i < n; ++i)
+        any |= p[i];
+    return (any & 0x8080808080808080ull) == 0;
+}
 } // namespace
 
 QStringList SplitTableLines(QStringView text)
@@ -266,14 +301,21 @@ CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& byt
 {
     CatalogueTable table;
     table.m_name = name;
-    // The whole table is decoded at once (the decoders are fastest on long runs) and its lines
-    // are then copied block by block.
+    TableTextBuilder builder(table, CountLineFeeds(bytes) + 1);
+    // ASCII bytes (most tables) are widened straight into the blocks; other text is decoded at
+    // once (the decoders are fastest on long runs) and then copied block by block.
     QString decoded;
     QStringView text;
+    QByteArrayView ascii;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         table.m_encoding = TableEncoding::Utf8Bom;
-        decoded = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-        text = decoded;
+        const QByteArrayView body = QByteArrayView(bytes).sliced(3);
+        if (IsAscii(body)) {
+            ascii = body;
+        } else {
+            decoded = QString::fromUtf8(body);
+            text = decoded;
+        }
     } else if (bytes.startsWith("\xFF\xFE")) {
         table.m_encoding = TableEncoding::Utf16LeBom;
         const QByteArrayView body = QByteArrayView(bytes).sliced(2);
@@ -290,13 +332,19 @@ CatalogueTable CatalogueTable::Decode(const QString& name, const QByteArray& byt
             throw CatalogueError(QStringLiteral("table \"%1\": unknown ANSI code page \"%2\"")
                                      .arg(name, QString::fromLatin1(ansiCodec))
                                      .toStdString());
-        decoded = DecodeAnsi(bytes, ansiCodec);
-        text = decoded;
+        if (IsWindows1252(ansiCodec) && IsAscii(bytes)) {
+            ascii = bytes;
+        } else {
+            decoded = DecodeAnsi(bytes, ansiCodec);
+            text = decoded;
+        }
     }
-    TableTextBuilder builder(table, CountLineFeeds(bytes) + 1);
-    builder.AddText(text);
+    if (!ascii.isNull())
+        builder.AddText(ascii.data(), ascii.size());
+    else
+        builder.AddText(text.utf16(), text.size());
     builder.Finish();
-    if (text.contains(QChar(0)))
+    if (ascii.isNull() ? text.contains(QChar(0)) : ascii.contains('\0'))
         RejectNul(table);
     return table;
 }

@@ -86,34 +86,40 @@ TEST(CatalogueTable, LinesAcrossStorageBlocks)
     }
     for (int i = 0; i < 3000; ++i)
         lines << QStringLiteral("P%1").arg(i * 7919);
-    lines << QString::fromUtf8("\u00C4rmel \u00D8") << QString(); // the same in UTF-8, UTF-16 and Windows-1252
 
-    // Every terminator in turn, so that each kind meets the blocks' ends; the text ends in one,
-    // which adds no line.
-    QString text;
-    const QStringView terminators[] = {u"\r\n", u"\n", u"\r"};
-    for (qsizetype i = 0; i < lines.size() - 1; ++i)
-        text.append(lines[i]).append(terminators[i % 3]);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } encodings[] = {
-        {"built", {}},
-        {"utf-8", "\xEF\xBB\xBF" + text.toUtf8()},
-        {"utf-16", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
-        {"ansi", text.toLatin1()},
-    };
-    for (const auto& e : encodings) {
-        const CatalogueTable t = e.bytes.isEmpty() ? CatalogueTable("T", lines) : CatalogueTable::Decode("T", e.bytes);
-        const QStringList expected = e.bytes.isEmpty() ? lines : lines.first(lines.size() - 1);
-        ASSERT_EQ(t.Count(), expected.size()) << e.name;
-        for (qsizetype i = 0; i < t.Count(); ++i) {
-            ASSERT_EQ(t.Line(i), expected[i]) << e.name << " line " << i;
-            ASSERT_EQ(t.LineView(i), expected[i]) << e.name << " line " << i;
+    // Pure ASCII and with one character beyond it (the same in UTF-8, UTF-16 and Windows-1252),
+    // since ASCII bytes take a path of their own.
+    for (const QString& last : {QStringLiteral("ASCII"), QString::fromUtf8("\u00C4rmel \u00D8")}) {
+        const QStringList all = lines + QStringList {last, QString()};
+        // Every terminator in turn, so that each kind meets the blocks' ends; the text ends in
+        // one, which adds no line.
+        QString text;
+        const QStringView terminators[] = {u"\r\n", u"\n", u"\r"};
+        for (qsizetype i = 0; i < all.size() - 1; ++i)
+            text.append(all[i]).append(terminators[i % 3]);
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } encodings[] = {
+            {"built", {}},
+            {"utf-8", "\xEF\xBB\xBF" + text.toUtf8()},
+            {"utf-16",
+                QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
+            {"ansi", text.toLatin1()},
+        };
+        for (const auto& e : encodings) {
+            const CatalogueTable t
+                = e.bytes.isEmpty() ? CatalogueTable("T", all) : CatalogueTable::Decode("T", e.bytes);
+            const QStringList expected = e.bytes.isEmpty() ? all : all.first(all.size() - 1);
+            ASSERT_EQ(t.Count(), expected.size()) << e.name;
+            for (qsizetype i = 0; i < t.Count(); ++i) {
+                ASSERT_EQ(t.Line(i), expected[i]) << e.name << " line " << i << " " << qPrintable(last);
+                ASSERT_EQ(t.LineView(i), expected[i]) << e.name << " line " << i << " " << qPrintable(last);
+            }
+            EXPECT_EQ(t.IndexOf(u"p15838"), 10 + 2);
+            EXPECT_EQ(t.Line(t.Count()), QString());
+            EXPECT_TRUE(t.LineView(-1).isEmpty());
         }
-        EXPECT_EQ(t.IndexOf(u"p15838"), 10 + 2);
-        EXPECT_EQ(t.Line(t.Count()), QString());
-        EXPECT_TRUE(t.LineView(-1).isEmpty());
     }
 }
 
