@@ -114,18 +114,23 @@ private:
         return s;
     }
 
-    // True when one of the four characters at p is below CR + 1 (a terminator, or a rarer
-    // control character that the caller then looks at on its own).
-    static bool AnyBelowFourteen(const char16_t* p)
+    // True when one of the characters in the eight bytes at p is below CR + 1 (a terminator, or
+    // a rarer control character that the caller then looks at on its own). For ASCII bytes each
+    // byte is a character, for UTF-16 each pair of bytes.
+    template <typename Char> static bool AnyBelowFourteen(const Char* p)
     {
         std::uint64_t w;
         std::memcpy(&w, p, sizeof w);
-        return ((w - 0x000E000E000E000Eull) & ~w & 0x8000800080008000ull) != 0;
+        if constexpr (sizeof(Char) == 1)
+            return ((w - 0x0E0E0E0E0E0E0E0Eull) & ~w & 0x8080808080808080ull) != 0;
+        else
+            return ((w - 0x000E000E000E000Eull) & ~w & 0x8000800080008000ull) != 0;
     }
 
     // Copies whole lines (ending in their terminators, or at the end of the text) into the
     // current block; each terminator's first character becomes the line's NUL. Of CR LF the LF
-    // stays behind the NUL, which Locate knows.
+    // stays behind the NUL, which Locate knows. The terminators are looked for in the source,
+    // eight bytes at a time.
     template <typename Char> void CopyLines(const Char* src, qsizetype length)
     {
         char16_t* out = m_data + m_used;
@@ -135,22 +140,23 @@ private:
             for (qsizetype i = 0; i < length; ++i)
                 out[i] = static_cast<unsigned char>(src[i]);
         }
+        constexpr qsizetype perWord = 8 / sizeof(Char);
         QList<quint32>& starts = m_table.m_starts;
         const quint64 base = m_base + quint64(m_used);
         qsizetype lineStart = 0;
         for (qsizetype i = 0; i < length;) {
-            if (i + 4 <= length && !AnyBelowFourteen(out + i)) {
-                i += 4;
+            if (i + perWord <= length && !AnyBelowFourteen(src + i)) {
+                i += perWord;
                 continue;
             }
-            const char16_t c = out[i];
+            const Char c = src[i];
             if (!IsTerminator(c)) {
                 ++i;
                 continue;
             }
             out[i] = u'\0';
             starts.append(quint32(base + quint64(lineStart)));
-            if (c == u'\r' && i + 1 < length && out[i + 1] == u'\n')
+            if (c == Char('\r') && i + 1 < length && src[i + 1] == Char('\n'))
                 ++i;
             lineStart = ++i;
         }

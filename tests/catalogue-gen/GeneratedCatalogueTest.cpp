@@ -68,6 +68,8 @@ protected:
     {
         delete s_tables;
         s_tables = nullptr;
+        delete s_lines;
+        s_lines = nullptr;
     }
 
     static const CatalogueTable& T(const QString& name)
@@ -76,15 +78,26 @@ protected:
         const auto it = s_tables->find(name);
         return it == s_tables->end() ? empty : it->second;
     }
-    static QStringList L(const QString& name) { return T(name).Lines(); }
+    // The lines of a table as a list, made once per table.
+    static const QStringList& L(const QString& name)
+    {
+        if (!s_lines)
+            s_lines = new std::map<QString, QStringList>;
+        auto it = s_lines->find(name);
+        if (it == s_lines->end())
+            it = s_lines->emplace(name, T(name).Lines()).first;
+        return it->second;
+    }
 
     // Line p of a product column (p = 1 … 35,560).
     static QString Column(const QString& name, qsizetype p) { return T(name).Line(p); }
     static qsizetype ProductOf(const QString& partNo) { return T("PARTNO_").IndexOf(partNo); }
 
     static std::map<QString, CatalogueTable>* s_tables;
+    static std::map<QString, QStringList>* s_lines;
 };
 std::map<QString, CatalogueTable>* GeneratedCatalogue::s_tables = nullptr;
+std::map<QString, QStringList>* GeneratedCatalogue::s_lines = nullptr;
 
 TEST_F(GeneratedCatalogue, EveryTableWithItsEncodingAndLineCount)
 {
