@@ -267,35 +267,49 @@ RowId ProductSearch::FindTypeCode(const QString& text, bool exact, bool& fromCus
     // Type pass: equal, or equal to the alternative decimal form; while typing also starting with
     // the input (which includes equality). One walk, so an earlier row that only starts with the
     // input wins over a later one that equals it. With Matchcode the rows' compact forms are
-    // compared. The first characters decide for most rows without reading their texts.
+    // compared.
+    // Compact pass: the type code without separators equals the input's alphanumeric form. It
+    // counts only when the type pass finds nothing, so the same walk looks for it and keeps the
+    // first compact match.
+    // The heads decide for most rows without reading their keys or texts.
     const bool compact = m_matchcode && !exact;
+    const char16_t a0 = a.isEmpty() ? 0 : a.front().unicode();
+    const std::uint64_t* typeHeads = (compact ? m_index.CompactHeads() : m_index.TypeHeads()).data();
+    const std::uint64_t* compactHeads = m_index.CompactHeads().data();
+    const SearchIndex::HeadProbe typeProbe = SearchIndex::Probe(u, exact);
+    const SearchIndex::HeadProbe altProbe = alt0 ? SearchIndex::Probe(alt, true) : SearchIndex::HeadProbe();
+    SearchIndex::HeadProbe compactProbe = SearchIndex::Probe(a, true);
+    qsizetype compactAt = -1;
     for (qsizetype i = 0; i < n; ++i) {
+        const std::uint64_t head = typeHeads[i];
+        const bool typeCandidate = typeProbe.Passes(head) | altProbe.Passes(head);
+        if (!typeCandidate && !compactProbe.Passes(compactHeads[i]))
+            continue;
         const SearchIndex::Key& key = keys[size_t(i)];
-        if (!(key.Flags & SearchIndex::HasTypeCode))
-            continue;
-        const char16_t first = compact ? key.CompactFirst : key.TypeFirst;
-        if (first != u0 && (!alt0 || first != alt0))
-            continue;
-        const QStringView c = compact ? m_index.CompactTypeCode(i) : m_index.TypeCode(i);
-        bool match = first == u0 && (exact ? SameText(c, u) : HasPrefix(c, u));
-        match = match || (alt0 && first == alt0 && SameText(c, alt));
-        if (match) {
-            const RowId row = m_index.Row(i);
-            FocusRow(row);
-            if (exact)
-                m_inputs.EditID1 = std::as_const(m_list).Record(row).TypeCode;
-            return row;
+        if (typeCandidate && (key.Flags & SearchIndex::HasTypeCode)) {
+            const char16_t first = compact ? key.CompactFirst : key.TypeFirst;
+            if (first == u0 || (alt0 && first == alt0)) {
+                const QStringView c = compact ? m_index.CompactTypeCode(i) : m_index.TypeCode(i);
+                bool match = first == u0 && (exact ? SameText(c, u) : HasPrefix(c, u));
+                match = match || (alt0 && first == alt0 && SameText(c, alt));
+                if (match) {
+                    const RowId row = m_index.Row(i);
+                    FocusRow(row);
+                    if (exact)
+                        m_inputs.EditID1 = std::as_const(m_list).Record(row).TypeCode;
+                    return row;
+                }
+            }
+        }
+        if (compactAt < 0
+            && (key.Flags & (SearchIndex::HasTypeCode | SearchIndex::CompactExcluded)) == SearchIndex::HasTypeCode
+            && key.CompactFirst == a0 && SameText(m_index.CompactTypeCode(i), a)) {
+            compactAt = i;
+            compactProbe = SearchIndex::HeadProbe(); // only the first one counts
         }
     }
-
-    // Compact pass: the type code without separators equals the input's alphanumeric form.
-    const char16_t a0 = a.isEmpty() ? 0 : a.front().unicode();
-    for (qsizetype i = 0; i < n; ++i) {
-        const SearchIndex::Key& key = keys[size_t(i)];
-        if ((key.Flags & (SearchIndex::HasTypeCode | SearchIndex::CompactExcluded)) != SearchIndex::HasTypeCode
-            || key.CompactFirst != a0 || !SameText(m_index.CompactTypeCode(i), a))
-            continue;
-        const RowId row = m_index.Row(i);
+    if (compactAt >= 0) {
+        const RowId row = m_index.Row(compactAt);
         FocusRow(row);
         const QString& tc = std::as_const(m_list).Record(row).TypeCode;
         if (exact && !u.startsWith(tc))

@@ -66,6 +66,28 @@ public:
         return {m_text.data() + t.TypeOffset + t.TypeSize, qsizetype(t.CompactSize)};
     }
 
+    // The first eight characters of the type code and of its compact form, one byte each
+    // (HeadByte), the rest filled with zero bytes. A scan tests these against a HeadProbe of its
+    // input and reads the texts only of the rows that pass: a row starting with or equal to the
+    // input always passes, most others fail.
+    const std::vector<std::uint64_t>& TypeHeads() const { return m_typeHeads; }
+    const std::vector<std::uint64_t>& CompactHeads() const { return m_compactHeads; }
+    // A character's byte in a head: ASCII as itself, any other character folded onto 0x80-0xFF;
+    // never zero, so that a head tells the end of a shorter text.
+    static constexpr std::uint8_t HeadByte(char16_t c)
+    {
+        return c == 0 ? 1 : c < 0x80 ? std::uint8_t(c) : std::uint8_t(0x80 | (c & 0x7F));
+    }
+    static std::uint64_t Head(QStringView text);
+    // The bytes a row's head must hold to start with text (Mask covers the first up to eight
+    // characters), or with wholeText to equal it (and then also the end of a shorter text).
+    struct HeadProbe {
+        std::uint64_t Mask = 0;
+        std::uint64_t Value = 1; // the default probe passes no head
+        bool Passes(std::uint64_t head) const { return (head & Mask) == Value; }
+    };
+    static HeadProbe Probe(QStringView text, bool wholeText);
+
     qsizetype MemoryBytes() const;
 
 private:
@@ -80,6 +102,8 @@ private:
     std::vector<RowId> m_rows;
     std::vector<Key> m_keys;
     std::vector<Texts> m_texts;
+    std::vector<std::uint64_t> m_typeHeads;
+    std::vector<std::uint64_t> m_compactHeads;
     std::vector<char16_t> m_text; // offsets are 32-bit: far beyond any catalogue
     const ProductList* m_list = nullptr;
     quint64 m_version = ~quint64(0);

@@ -144,6 +144,11 @@ TEST_F(ProductSearchTest, LiveSearchPrecedence)
         {"KVRA32", true, "163489"}, // ... the driver's compact retry does
         {"KVRA32", false, ""}, // without Matchcode a compact prefix is no match ...
         {"KVRA32100A", false, "163489"}, // ... only the whole compact type code
+        {"KVRA32200A", false, "16348"}, // the compact pass passes over a row that only shares the beginning
+        {"KVRA32200", true, "16348"}, // Matchcode: a compact prefix beyond eight characters
+        {"KVRA-32-2", false, "16348"}, // prefixes that differ after eight characters
+        {"KVRA-32-200-A", false, "16348"},
+        {"KVRA-32-200-AB", false, ""},
         {"ABC", false, "1000001"}, // one walk: "ABC-1" starts with the input before "ABC" equals it
         {"TQL-0.1", false, "1000003"}, // alternative decimal form
         {"TQL-0.1", true, "1000003"},
