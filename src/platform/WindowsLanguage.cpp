@@ -191,7 +191,7 @@ const QHash<QString, QString>& AbbreviationTable()
 QString WindowsLanguageAbbreviation(const QLocale& locale)
 {
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return {};
+        return QStringLiteral("ENG");
     const QString language = QLocale::languageToCode(locale.language());
     const QString script = QLocale::scriptToCode(locale.script());
     const QString territory = QLocale::territoryToCode(locale.territory());

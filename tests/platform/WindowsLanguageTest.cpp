@@ -112,10 +112,12 @@ TEST(WindowsLanguageAbbreviation, FallsBackToTheLanguageThenToIsoLetters)
     }
 }
 
-TEST(WindowsLanguageAbbreviation, CLocaleHasNoAbbreviationAndStartsInEnglish)
+TEST(WindowsLanguageAbbreviation, CLocaleIsEnglishAsTheProgramStartsIn)
 {
-    EXPECT_EQ(WindowsLanguageAbbreviation(QLocale::c()), QString());
-    EXPECT_EQ(DefaultLanguageIndex({}, WindowsLanguageAbbreviation(QLocale::c())), 10);
+    EXPECT_EQ(WindowsLanguageAbbreviation(QLocale::c()), QStringLiteral("ENG"));
+    EXPECT_EQ(
+        DefaultLanguageIndex({}, WindowsLanguageAbbreviation(QLocale::c())), LanguagePosition::EnglishGreatBritain);
+    EXPECT_FALSE(DefaultsToUnitedStatesRange(WindowsLanguageAbbreviation(QLocale::c())));
 }
 
 } // namespace
