@@ -83,9 +83,11 @@ bool UpdateCheckState::AutoUpdatePossible() const
         && IsFolderWritable(m_context.ProgramFolder);
 }
 
-SelfUpdateRequest UpdateCheckState::UpdateRequest(const QStringList& arguments) const
+SelfUpdateRequest UpdateCheckState::UpdateRequest(const QStringList& arguments, const QString& latest) const
 {
     SelfUpdateRequest request;
+    request.InstalledVersion = m_context.InstalledVersion;
+    request.AnnouncedVersion = latest;
     request.ExecutablePath = m_context.ExecutablePath;
     request.DownloadUrl = SelfUpdateUrl(InternationalSiteBase());
     request.PublicKey = ParseUpdatePublicKey(m_context.Site.UpdatePublicKey).value_or(QByteArray());

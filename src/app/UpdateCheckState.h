@@ -67,8 +67,9 @@ public:
     // The automatic update is offered: program folder writable, no dealer edition and an update
     // key configured for the site.
     bool AutoUpdatePossible() const;
-    // The request of BtnAutoUpdate; the new program gets arguments.
-    SelfUpdateRequest UpdateRequest(const QStringList& arguments) const;
+    // The request of BtnAutoUpdate for the announced version latest; the new program gets
+    // arguments.
+    SelfUpdateRequest UpdateRequest(const QStringList& arguments, const QString& latest) const;
 
 private:
     QString SiteBase() const; // of the current language

@@ -112,7 +112,12 @@ public:
     }
     void SetBufferSize(long bytes) { curl_easy_setopt(m_easy, CURLOPT_BUFFERSIZE, bytes); }
     // Streams the body into file instead of memory; only a status-200 body is written.
-    void SetTargetFile(SafeFileWriter* file) { m_file = file; }
+    void SetTargetFile(SafeFileWriter* file)
+    {
+        m_file = file;
+        if (m_options.MaxDownloadBytes > 0)
+            curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_options.MaxDownloadBytes));
+    }
 
     // Applies the headers; called once before the transfer starts.
     void Prepare()
@@ -173,6 +178,12 @@ private:
             curl_easy_getinfo(self->m_easy, CURLINFO_RESPONSE_CODE, &status);
             if (status != 200)
                 return 0; // ends the transfer; nothing of an error page reaches the file
+            if (self->m_options.MaxDownloadBytes > 0
+                && self->m_written + qint64(bytes) > self->m_options.MaxDownloadBytes) {
+                self->m_tooLarge = true;
+                return 0;
+            }
+            self->m_written += qint64(bytes);
             // Written in pieces of at most 1,024 bytes, whatever libcurl hands over.
             for (size_t done = 0; done < bytes;) {
                 const size_t piece = std::min<size_t>(1024, bytes - done);
@@ -201,6 +212,7 @@ private:
     QByteArray m_body;
     QString m_statusText;
     SafeFileWriter* m_file = nullptr;
+    qint64 m_written = 0; // bytes of the body written to m_file
     bool m_tooLarge = false;
     char m_errors[CURL_ERROR_SIZE];
 };

@@ -41,6 +41,9 @@ struct HttpOptions {
     QString CaFile;
     // Replies held in memory larger than this are dropped as failures.
     qint64 MaxBodyBytes = qint64(64) * 1024 * 1024;
+    // Transport 4: a body larger than this is cut off as it arrives (or refused at once when its
+    // announced length is larger) and the download fails; 0 sets no limit.
+    qint64 MaxDownloadBytes = 0;
 
     static HttpOptions Current();
     static void SetCurrent(const HttpOptions& options);

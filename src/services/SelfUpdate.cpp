@@ -60,12 +60,21 @@ SelfUpdateResult RunSelfUpdate(const SelfUpdateRequest& request, const SelfUpdat
         result.Message = message;
         return result;
     };
-    const auto download = hooks.Download ? hooks.Download : [&request](const QString& url, const QString& target) {
-        return DownloadToFile(url, target, 0, request.Http);
-    };
+    const auto download
+        = hooks.Download ? hooks.Download : [&request](const QString& url, const QString& target, qint64 maxBytes) {
+              HttpOptions http = request.Http;
+              http.MaxDownloadBytes = maxBytes;
+              return DownloadToFile(url, target, 0, http);
+          };
     const auto start = hooks.Start ? hooks.Start : [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
+
+    // No downgrade: only a version newer than the installed one replaces it.
+    if (!IsNewerVersion(request.InstalledVersion, request.AnnouncedVersion))
+        return fail(QStringLiteral("The offered version \"%1\" is not newer than the installed version %2. "
+                                   "Pardex was not changed.")
+                        .arg(request.AnnouncedVersion, request.InstalledVersion));
 
     const QString program = QFileInfo(request.ExecutablePath).absoluteFilePath();
     const QString old = OldProgramPath(program);
@@ -88,9 +97,17 @@ SelfUpdateResult RunSelfUpdate(const SelfUpdateRequest& request, const SelfUpdat
     const QString update = privateFolder.filePath(QFileInfo(program).fileName());
     const QString signatureFile = privateFolder.filePath(QStringLiteral("signature"));
     const QString signatureUrl = UpdateSignatureUrl(request.DownloadUrl);
-    if (!download(request.DownloadUrl, update))
+    const qint64 maxBytes = request.MaxUpdateBytes > 0 ? request.MaxUpdateBytes : MaxUpdateDownloadBytes;
+    if (!download(request.DownloadUrl, update, maxBytes))
         return fail(QLatin1String("Error while downloading ") + request.DownloadUrl);
-    if (!download(signatureUrl, signatureFile))
+    if (QFileInfo(update).size() > maxBytes) {
+        QFile::remove(update);
+        return fail(QStringLiteral("The update downloaded from %1 is larger than %2 bytes and was refused. "
+                                   "Pardex was not changed.")
+                        .arg(request.DownloadUrl)
+                        .arg(maxBytes));
+    }
+    if (!download(signatureUrl, signatureFile, MaxSignatureBytes))
         return fail(QLatin1String("Error while downloading ") + signatureUrl);
     QFile signatureReader(signatureFile);
     const QByteArray signature

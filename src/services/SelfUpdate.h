@@ -10,6 +10,9 @@
 // Any failure leaves a working program under the program's path: before step 3 nothing was
 // touched; a failure at step 4 or 5 renames the old program back. A download that fails
 // verification is deleted.
+// Before any of this, an update whose announced version is not newer than the installed one is
+// refused (no downgrade, not even to a validly signed older build), and a download larger than
+// MaxUpdateDownloadBytes is cut off as it arrives and refused.
 
 #include "services/HttpClient.h"
 
@@ -30,18 +33,25 @@ bool IsFolderWritable(const QString& folder);
 // ".old", or ".old" appended when the name has none: "/opt/pardex/pardex" -> "/opt/pardex/pardex.old".
 QString OldProgramPath(const QString& executablePath);
 
+// The largest program update taken: a download that grows past it is cut off and refused.
+inline constexpr qint64 MaxUpdateDownloadBytes = qint64(512) * 1024 * 1024;
+
 struct SelfUpdateRequest {
+    QString InstalledVersion; // the running program's version ("2023.02")
+    QString AnnouncedVersion; // the version the site announced (QueryLatestVersion)
     QString ExecutablePath; // the running program
     QString DownloadUrl; // SelfUpdateUrl; its signature is UpdateSignatureUrl(DownloadUrl)
     QByteArray PublicKey; // the site's update key: 32 raw bytes
     QStringList Arguments; // the new program's arguments
     HttpOptions Http = HttpOptions::Current();
+    qint64 MaxUpdateBytes = MaxUpdateDownloadBytes;
 };
 
 // The steps that reach outside, replaceable in tests.
 struct SelfUpdateHooks {
-    // Writes the body of url to target; false on any failure. Default: DownloadToFile.
-    std::function<bool(const QString& url, const QString& target)> Download;
+    // Writes the body of url to target, at most maxBytes of it; false on any failure, a larger
+    // body included. Default: DownloadToFile with HttpOptions::MaxDownloadBytes.
+    std::function<bool(const QString& url, const QString& target, qint64 maxBytes)> Download;
     // Starts program detached with arguments; false when it cannot be started. Default:
     // QProcess::startDetached.
     std::function<bool(const QString& program, const QStringList& arguments)> Start;

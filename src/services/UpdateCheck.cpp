@@ -100,6 +100,7 @@ NewVersionDialogState PrepareNewVersionDialog(const NewVersionFacts& facts)
     NewVersionDialogState s;
     s.LabelVAlt = QLatin1String("Pardex V. ") + facts.InstalledVersion;
     s.LabelVNeu = QLatin1String("Pardex V. ") + facts.LatestVersion;
+    s.LatestVersion = facts.LatestVersion;
     s.Label_my_File_Location = facts.ProgramFolder;
     s.Label_Sharepoint = facts.DownloadUrl;
     s.BtnAutoUpdateVisible = facts.AutoUpdatePossible;

@@ -59,6 +59,7 @@ struct NewVersionFacts {
 struct NewVersionDialogState {
     QString LabelVAlt; // "Pardex V. " + installed version
     QString LabelVNeu; // "Pardex V. " + latest version
+    QString LatestVersion; // the announced version the automatic update asks for
     QString Label_my_File_Location; // the program folder (opens it in the file manager)
     QString Label_Sharepoint; // the download address (opens it)
     bool BtnAutoUpdateVisible = false;

@@ -131,12 +131,15 @@ TEST_F(UpdateCheckStateTest, UpdateComesFromTheEnglishPageOfTheInternationalSite
 {
     m_language->ApplyLanguage(61); // simplified Chinese: the Chinese host serves the query
     EXPECT_EQ(State().QueryContext().SiteBase, QStringLiteral("https://www.cn.orvex.example/"));
-    const SelfUpdateRequest request = State().UpdateRequest({QStringLiteral("/S")});
+    const SelfUpdateRequest request = State().UpdateRequest({QStringLiteral("/S")}, QStringLiteral("2023.05"));
     EXPECT_EQ(request.DownloadUrl,
         QStringLiteral("https://www.orvex.example/net/en-gb_gb/SupportPortal/Downloads/363471/Pardex.exe"));
     EXPECT_EQ(request.ExecutablePath, m_dir.filePath(QStringLiteral("pardex")));
     EXPECT_EQ(request.PublicKey, QByteArray(32, '\x07'));
     EXPECT_EQ(request.Arguments, QStringList {QStringLiteral("/S")});
+    EXPECT_EQ(request.AnnouncedVersion, QStringLiteral("2023.05"));
+    EXPECT_EQ(request.InstalledVersion, State().Dialog(QStringLiteral("2023.05")).LabelVAlt.mid(10));
+    EXPECT_EQ(State().Dialog(QStringLiteral("2023.05")).LatestVersion, QStringLiteral("2023.05"));
 }
 
 } // namespace

@@ -99,6 +99,8 @@ public: // the spoilers of the verification cases change the served files
     SelfUpdateRequest Request() const
     {
         SelfUpdateRequest request;
+        request.InstalledVersion = QStringLiteral("2023.02");
+        request.AnnouncedVersion = QStringLiteral("2099.01");
         request.ExecutablePath = m_program;
         request.DownloadUrl = UpdateUrl;
         request.PublicKey = m_key.PublicKey();
@@ -109,8 +111,9 @@ public: // the spoilers of the verification cases change the served files
     SelfUpdateHooks Hooks()
     {
         SelfUpdateHooks hooks;
-        hooks.Download = [this](const QString& url, const QString& target) {
+        hooks.Download = [this](const QString& url, const QString& target, qint64 maxBytes) {
             m_downloads << url;
+            m_limits << maxBytes;
             if (url == UpdateUrl && m_updateAvailable) {
                 Write(target, m_served);
                 return true;
@@ -146,6 +149,7 @@ public: // the spoilers of the verification cases change the served files
     bool m_signatureAvailable = true;
     bool m_startWorks = true;
     QStringList m_downloads;
+    QList<qint64> m_limits; // the size limit of each download
     QStringList m_started;
     QByteArray m_startedBytes;
 };
@@ -168,6 +172,58 @@ TEST_F(SelfUpdateTest, SignedUpdateReplacesTheProgramAndStartsIt)
     EXPECT_EQ(m_started, QStringList {m_program + QStringLiteral(" /S --demo")});
     EXPECT_EQ(m_startedBytes, NewBytes);
     EXPECT_EQ(m_downloads, QStringList({UpdateUrl, UpdateUrl + QStringLiteral(".sig")}));
+    EXPECT_EQ(m_limits, (QList<qint64> {MaxUpdateDownloadBytes, 4096}));
+}
+
+TEST_F(SelfUpdateTest, OnlyANewerAnnouncedVersionIsInstalled)
+{
+    // The update is signed validly; what decides is the version the site announced.
+    const struct {
+        const char* installed;
+        const char* announced;
+    } refused[] = {
+        {"2023.02", "2023.02"}, // the same version
+        {"2023.02", "2023.01"}, // an older build
+        {"2023.10", "2023.9"}, // numerically older, though larger as text
+        {"2023.02", "-1"}, // no answer
+        {"2023.02", ""}, {"", "2099.01"}, // the installed version unknown
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.installed) + " -> " + c.announced);
+        SelfUpdateRequest request = Request();
+        request.InstalledVersion = QString::fromLatin1(c.installed);
+        request.AnnouncedVersion = QString::fromLatin1(c.announced);
+        m_downloads.clear();
+        const SelfUpdateResult result = RunSelfUpdate(request, Hooks());
+        EXPECT_FALSE(result.Updated);
+        EXPECT_TRUE(result.Message.contains(QStringLiteral("is not newer than the installed version")))
+            << result.Message.toStdString();
+        EXPECT_TRUE(m_downloads.isEmpty());
+        EXPECT_TRUE(m_started.isEmpty());
+        ExpectUntouched();
+    }
+    SelfUpdateRequest newer = Request();
+    newer.AnnouncedVersion = QStringLiteral("2023.10");
+    newer.InstalledVersion = QStringLiteral("2023.9");
+    EXPECT_TRUE(RunSelfUpdate(newer, Hooks()).Updated);
+}
+
+TEST_F(SelfUpdateTest, AnUpdateLargerThanTheLimitIsRefused)
+{
+    // A download that ignores the limit it was given is measured afterwards.
+    SelfUpdateRequest request = Request();
+    request.MaxUpdateBytes = NewBytes.size() - 1;
+    const SelfUpdateResult result = RunSelfUpdate(request, Hooks());
+    EXPECT_FALSE(result.Updated);
+    EXPECT_EQ(result.Message,
+        QStringLiteral("The update downloaded from %1 is larger than %2 bytes and was refused. Pardex was not changed.")
+            .arg(UpdateUrl)
+            .arg(NewBytes.size() - 1));
+    EXPECT_EQ(m_limits.value(0), NewBytes.size() - 1);
+    ExpectUntouched();
+
+    request.MaxUpdateBytes = NewBytes.size(); // exactly at the limit
+    EXPECT_TRUE(RunSelfUpdate(request, Hooks()).Updated);
 }
 
 TEST_F(SelfUpdateTest, UpdatesThatFailVerificationAreRefusedAndDeleted)
@@ -307,6 +363,8 @@ protected:
     SelfUpdateRequest Request(const ServicesSimProcess& sim) const
     {
         SelfUpdateRequest request;
+        request.InstalledVersion = QStringLiteral("2023.02");
+        request.AnnouncedVersion = QStringLiteral("2099.01");
         request.ExecutablePath = m_program;
         request.DownloadUrl = SelfUpdateUrl(sim.BaseUrl());
         request.PublicKey = m_key;
@@ -358,4 +416,30 @@ TEST_F(SelfUpdateSimTest, TamperedProgramIsRefusedAndTheInstalledOneStaysByteFor
     EXPECT_EQ(cut.Message, QStringLiteral("Error while downloading ") + SelfUpdateUrl(sim.BaseUrl()));
     EXPECT_EQ(ReadAll(m_program), InstalledBytes);
     EXPECT_EQ(Entries(m_dir.path()), QStringList {QStringLiteral("pardex")});
+}
+
+TEST_F(SelfUpdateSimTest, ADownloadGrowingPastTheLimitIsCutOffAndChangesNothing)
+{
+    ServicesSimProcess sim({QStringLiteral("--latest-version"), QStringLiteral("2099.01")});
+    ASSERT_TRUE(sim.Started());
+    const qint64 programBytes = QFileInfo(SimUpdateFolder() + QStringLiteral("/Pardex")).size();
+    ASSERT_GT(programBytes, 1024 * 1024);
+    bool started = false;
+    SelfUpdateHooks hooks;
+    hooks.Start = [&started](const QString&, const QStringList&) { return started = true; };
+    SelfUpdateRequest request = Request(sim);
+    request.MaxUpdateBytes = 64 * 1024; // the signed program is some megabytes
+    const SelfUpdateResult result = RunSelfUpdate(request, hooks);
+    EXPECT_FALSE(result.Updated);
+    EXPECT_EQ(result.Message, QStringLiteral("Error while downloading ") + SelfUpdateUrl(sim.BaseUrl()));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(ReadAll(m_program), InstalledBytes);
+    EXPECT_EQ(Entries(m_dir.path()), QStringList {QStringLiteral("pardex")});
+    EXPECT_EQ(sim.RequestsTo(QStringLiteral("update")).size(), 1); // the signature was not asked for
+
+    // Under the limit the same update goes through.
+    request.MaxUpdateBytes = programBytes;
+    hooks.Start = [&started](const QString&, const QStringList&) { return started = true; };
+    EXPECT_TRUE(RunSelfUpdate(request, hooks).Updated);
+    EXPECT_TRUE(started);
 }

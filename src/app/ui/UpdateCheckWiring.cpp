@@ -114,8 +114,8 @@ void UpdateCheckWiring::ShowDialog(const NewVersionDialogState& state, QWidget* 
 void UpdateCheckWiring::RunAutoUpdate()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SelfUpdateResult result
-        = RunSelfUpdate(m_check->UpdateRequest(QCoreApplication::arguments().mid(1)), m_hooks);
+    const SelfUpdateResult result = RunSelfUpdate(
+        m_check->UpdateRequest(QCoreApplication::arguments().mid(1), m_dialogState.LatestVersion), m_hooks);
     QGuiApplication::restoreOverrideCursor();
     if (result.Updated) {
         // The new program runs: this one ends the way a user closes it (the preferences are saved).
