@@ -4,6 +4,7 @@
 #include "base/Environment.h"
 #include "base/SiteSettings.h"
 #include "customerdata/CipherKeys.h"
+#include "handover/LinkOpener.h"
 #include "platform/UserIdentity.h"
 
 namespace pardex {
@@ -57,6 +58,7 @@ SettingsOutcome MainWindowSettings::Accept(const SettingsState& dialog)
     MainFormState& s = m_state;
     const bool httpsChanged = dialog.CBHTTPS != s.m_prefs.ForceHTTPS;
     const SettingsOutcome out = dialog.Accept(s.m_prefs);
+    ApplyBrowserPreference();
     s.m_search.SetMatchcode(out.Matchcode);
     s.m_driver.SetLiveIdSearch(out.LiveIdSearch);
     s.m_language->SetForceHttps(out.ForceHttps);
@@ -72,6 +74,11 @@ SettingsOutcome MainWindowSettings::Accept(const SettingsState& dialog)
         s.ShowSelectedProduct(false);
     s.Render(ViewChange::Language | ViewChange::Inputs | ViewChange::Detail);
     return out;
+}
+
+void MainWindowSettings::ApplyBrowserPreference() const
+{
+    LinkOpener::Current().SetBrowserSetting(m_state.m_prefs.Browser);
 }
 
 void MainWindowSettings::OnLanguageChanged(std::function<void()> changed)

@@ -29,7 +29,11 @@ public:
     // link and the shown product. The range's guest account follows at once through the links,
     // the product range itself at the next start. The returned outcome holds what the window
     // applies to its widgets.
+    // The chosen browser takes over at once: every address opened from then on (LinkOpener) goes to
+    // it.
     SettingsOutcome Accept(const SettingsState& dialog);
+    // The stored "Browser" preference to the program's link opener (at start-up).
+    void ApplyBrowserPreference() const;
     // Called after every language switch of the window (captions that follow the language).
     void OnLanguageChanged(std::function<void()> changed);
 

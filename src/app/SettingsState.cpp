@@ -282,7 +282,6 @@ SettingsOutcome SettingsState::Accept(AppPreferences& prefs) const
     out.LiveIdSearch = CBLiveIDCodeSearch;
     out.GuestAccount = GuestAccountOf(Range);
     out.Placement = Placement;
-    out.ShowSapButton = m_internalUser && UseSAPConnection;
     out.RedrawPictures = true;
     return out;
 }

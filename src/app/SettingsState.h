@@ -43,15 +43,6 @@ RangeButton RangeButtonOf(int productRange); // 0 EU, 1 US, 2 and others WW
 // "GuestENUS".
 QString GuestAccountOf(RangeButton range);
 
-// The stored "Browser" values: the positions of the original list "SYSTEM", "Firefox", "Chrome",
-// "Int. Explorer", "Edge".
-namespace BrowserSetting {
-inline constexpr int System = 0;
-inline constexpr int Firefox = 1;
-inline constexpr int Chrome = 2;
-inline constexpr int InternetExplorer = 3;
-inline constexpr int Edge = 4;
-} // namespace BrowserSetting
 // The caption of a stored "Browser" value ("SYSTEM", "Firefox", ...); empty for other values.
 QString BrowserSettingCaption(int setting);
 // The stored value of a found browser.
@@ -103,7 +94,6 @@ struct SettingsOutcome {
     bool LiveIdSearch = true;
     QString GuestAccount; // the online catalogue's guest account of the chosen range
     PartsListPlacement Placement = PartsListPlacement::Integrated;
-    bool ShowSapButton = false; // internal user with "SAP Link" ticked
     bool RedrawPictures = true; // the detail view's cached pictures are dropped and drawn again
 };
 

@@ -83,6 +83,28 @@ QString FindProgram(const QString& name, const QStringList& folders)
     return {};
 }
 
+const InstalledBrowser* BrowserForSetting(int setting, const QList<InstalledBrowser>& browsers)
+{
+    BrowserKind kind;
+    switch (setting) {
+    case BrowserSetting::Firefox:
+        kind = BrowserKind::Firefox;
+        break;
+    case BrowserSetting::Chrome:
+        kind = BrowserKind::Chrome;
+        break;
+    case BrowserSetting::Edge:
+        kind = BrowserKind::Edge;
+        break;
+    default:
+        return nullptr;
+    }
+    for (const InstalledBrowser& b : browsers)
+        if (b.Kind == kind)
+            return &b;
+    return nullptr;
+}
+
 QString FindWordProcessor(const BrowserSearchPlaces& places)
 {
     bool writer = false;

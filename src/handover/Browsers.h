@@ -11,6 +11,16 @@ namespace pardex {
 
 enum class BrowserKind { Firefox, Chrome, Edge };
 
+// The stored "Browser" preference (the settings list CBBrowser): the positions of the list
+// "SYSTEM", "Firefox", "Chrome", "Int. Explorer", "Edge". "SYSTEM" is the desktop's default browser.
+namespace BrowserSetting {
+inline constexpr int System = 0;
+inline constexpr int Firefox = 1;
+inline constexpr int Chrome = 2;
+inline constexpr int InternetExplorer = 3;
+inline constexpr int Edge = 4;
+} // namespace BrowserSetting
+
 struct InstalledBrowser {
     BrowserKind Kind = BrowserKind::Firefox;
     QString Name; // "Firefox", "Chromium", "Google Chrome", "Microsoft Edge"
@@ -28,6 +38,10 @@ struct BrowserSearchPlaces {
 
 // The installed browsers, one per program, in the order Firefox, Chromium/Chrome, Edge.
 QList<InstalledBrowser> FindBrowsers(const BrowserSearchPlaces& places);
+
+// The installed browser a "Browser" preference names: the first one of its kind; null for
+// "SYSTEM", "Int. Explorer" (no such browser here), other values and a browser not installed.
+const InstalledBrowser* BrowserForSetting(int setting, const QList<InstalledBrowser>& browsers);
 
 // LibreOffice Writer: the "libreoffice" (or "soffice") program on the PATH, when the application
 // list has Writer's entry ("libreoffice-writer.desktop"); empty otherwise.

@@ -4,6 +4,7 @@
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProductList.h"
 #include "detail/DetailView.h"
+#include "handover/LinkOpener.h"
 #include "handover/MailDraft.h"
 #include "handover/MultiProductTable.h"
 #include "search/SearchState.h"
@@ -43,7 +44,7 @@ HandoverDesktop HandoverDesktop::Find(
     d.TempFolder = tempFolder;
     d.Thunderbird = FindProgram(QStringLiteral("thunderbird"), places.PathFolders);
     d.WordProcessor = FindWordProcessor(places);
-    d.Browsers = FindBrowsers(places);
+    d.Browsers = LinkOpener::Current().Browsers();
     return d;
 }
 
@@ -207,9 +208,9 @@ QString WindowHandover::Add2BasketSelection(const QString& heading)
     const QString path = SaveBasketPage(m_desktop.TempFolder, page, &error);
     if (path.isEmpty())
         return CouldNotStartMessage(QStringLiteral("the web browser"), error);
-    if (!m_desktop.Launcher->OpenFile(path))
-        return CouldNotStartMessage(QStringLiteral("the web browser"), QStringLiteral("No program opens web pages."));
-    return {};
+    // The basket page opens like a web address: in the preferred browser.
+    return CarryOutLinkLaunch(
+        *m_desktop.Launcher, PlanOpenLink(path, LinkOpener::Current().BrowserSetting(), m_desktop.Browsers));
 }
 
 QString WindowHandover::ShareLink(

@@ -101,7 +101,7 @@ public:
     const SummaryBuffers& LastSummary() const { return m_last; }
     // BtnAdd2BasketClick with several rows: the basket page of the selected rows (protected
     // additional products and grouping rows left out) as "Export.html" in the temporary folder,
-    // opened with the default browser. heading: the caption of LabelMultiSelect.
+    // opened in the preferred browser (LinkOpener). heading: the caption of LabelMultiSelect.
     QString Add2BasketSelection(const QString& heading);
     // A link-menu item.
     QString ShareLink(

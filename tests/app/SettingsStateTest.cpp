@@ -204,7 +204,6 @@ TEST(SettingsState, EveryOptionRoundTripsThroughThePreferences)
     EXPECT_TRUE(out.Matchcode);
     EXPECT_FALSE(out.LiveIdSearch);
     EXPECT_EQ(out.Placement, PartsListPlacement::Right);
-    EXPECT_TRUE(out.ShowSapButton);
     EXPECT_TRUE(out.RedrawPictures);
 
     // Reopened, the dialog shows what was accepted.
@@ -217,13 +216,17 @@ TEST(SettingsState, EveryOptionRoundTripsThroughThePreferences)
     EXPECT_FALSE(again.RB_OLS);
 }
 
-TEST(SettingsState, AnExternalUsersSapTickShowsNoSapButton)
+TEST(SettingsState, AnExternalUsersStoredSapTickIsKeptButNotShown)
 {
+    // The SAP picture of the detail view follows "ShowSAP" only for internal users
+    // (DetailViewState); the dialog hides the group from others and leaves their value alone.
     AppPreferences prefs = Prefs(false);
     prefs.ShowSAP = true;
     SettingsState s;
     s.Open(prefs, Facts(false), FixtureLanguage());
-    EXPECT_FALSE(s.Accept(prefs).ShowSapButton);
+    EXPECT_FALSE(s.InternalGroupsVisible);
+    s.Accept(prefs);
+    EXPECT_TRUE(prefs.ShowSAP);
 }
 
 TEST(SettingsState, BrowserListHoldsTheFoundBrowsersAndKeepsAStoredOneThatIsMissing)

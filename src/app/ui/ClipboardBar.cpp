@@ -2,11 +2,11 @@
 
 #include "app/MainFormState.h"
 #include "app/ui/HandoverWiring.h"
+#include "handover/LinkOpener.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -163,8 +163,9 @@ ClipboardBar::~ClipboardBar() = default;
 void ClipboardBar::RegisterCommands()
 {
     MainFormFeatures& f = *m_features;
-    f.RegisterCommand(ProductCommand::OnlineSearch,
-        [this] { m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }); });
+    f.RegisterCommand(ProductCommand::OnlineSearch, [this] {
+        m_state.OpenOnlineSearch([](const QString& url) { return LinkOpener::Current().Open(url).isEmpty(); });
+    });
     // The product buttons of the detail area run their own click handlers, while they are usable.
     const std::pair<ProductCommand, const char*> buttons[] = {
         {ProductCommand::Documentation, "BtnDocumentation"},

@@ -8,13 +8,13 @@
 #include "base/SiteSettings.h"
 #include "detail/ArchiveDocuments.h"
 #include "detail/Downloads.h"
+#include "handover/LinkOpener.h"
 #include "services/WebServices.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -606,8 +606,7 @@ void DetailArea::Open(const QString& target)
 {
     if (target.isEmpty())
         return;
-    const QUrl url = target.startsWith(u'/') ? QUrl::fromLocalFile(target) : QUrl(target);
-    QDesktopServices::openUrl(url);
+    LinkOpener::Current().Open(target);
 }
 
 void DetailArea::ButtonClicked(QToolButton* button)

@@ -10,6 +10,7 @@
 #include "detail/ArchiveDocuments.h"
 #include "detail/Downloads.h"
 #include "handover/Handoff.h"
+#include "handover/LinkOpener.h"
 #include "handover/SapHandoff.h"
 #include "services/WebServices.h"
 
@@ -147,7 +148,8 @@ void DetailArea::RunQuickStart(int number)
         QDesktopServices::openUrl(QUrl(launch.Target));
         break;
     case QuickStartLaunch::Kind::Open:
-        QDesktopServices::openUrl(QUrl::fromUserInput(launch.Target, m_state.ProgramFolder(), QUrl::AssumeLocalFile));
+        LinkOpener::Current().Open(
+            QUrl::fromUserInput(launch.Target, m_state.ProgramFolder(), QUrl::AssumeLocalFile).toString());
         break;
     }
     if (it->CloseOnStart)

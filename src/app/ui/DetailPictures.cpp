@@ -1,12 +1,12 @@
 #include "app/ui/DetailPictures.h"
 
 #include "app/MainFormState.h"
+#include "handover/LinkOpener.h"
 #include "services/WebServices.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -303,8 +303,8 @@ void DetailPictures::TogglePhoto()
         QuickDatasheet = new QLabel(PanelPhotoHiRes);
         QuickDatasheet->setObjectName(QStringLiteral("QuickDatasheet"));
         QuickDatasheet->setOpenExternalLinks(false);
-        connect(QuickDatasheet, &QLabel::linkActivated, this,
-            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+        connect(
+            QuickDatasheet, &QLabel::linkActivated, this, [](const QString& url) { LinkOpener::Current().Open(url); });
         layout->addWidget(QuickDatasheet, 6, 0, 1, 2);
         PanelPhotoHiRes->installEventFilter(this);
         ImagePICHiRes->installEventFilter(this);

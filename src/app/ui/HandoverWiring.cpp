@@ -4,6 +4,7 @@
 #include "app/ui/DetailArea.h"
 #include "base/SiteSettings.h"
 #include "handover/HandoverSource.h"
+#include "handover/LinkOpener.h"
 #include "handover/ui/CopyAllDialog.h"
 #include "handover/ui/LinkMenu.h"
 
@@ -80,9 +81,8 @@ HandoverWiring::HandoverWiring(MainFormState& state, QWidget* window, QAbstractI
     if (auto* compare = window->findChild<QAbstractButton*>(QStringLiteral("BtnCompareMulti"))) {
         connect(compare, &QAbstractButton::clicked, this, [this] {
             const CompareLinks links = m_handover->Compare();
-            if (links.Link.isEmpty() || !m_handover->Desktop().Launcher)
-                return;
-            ShowMessage(OpenInBrowser(*m_handover->Desktop().Launcher, nullptr, links.Link));
+            if (!links.Link.isEmpty())
+                ShowMessage(LinkOpener::Current().Open(links.Link));
         });
         compare->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(compare, &QWidget::customContextMenuRequested, this,

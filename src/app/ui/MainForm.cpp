@@ -13,13 +13,13 @@
 #include "app/ui/SettingsWiring.h"
 #include "app/ui/StartupControls.h"
 #include "app/ui/UpdateCheckWiring.h"
+#include "handover/LinkOpener.h"
 #include "search/ResultList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -237,8 +237,9 @@ void MainForm::BuildWidgets()
     RightButton->setIcon(MagnifierIcon()); // the caption's glyph is missing from many fonts
     RightButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // The product page (or the support search for the typed text) in the desktop's browser.
-    connect(RightButton, &QToolButton::clicked, this,
-        [this] { m_state.OpenOnlineSearch([](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }); });
+    connect(RightButton, &QToolButton::clicked, this, [this] {
+        m_state.OpenOnlineSearch([](const QString& url) { return LinkOpener::Current().Open(url).isEmpty(); });
+    });
     // The second ID-code box carries the same search button inside it.
     QAction* searchInEditID2 = EditID2->addAction(MagnifierIcon(), QLineEdit::TrailingPosition);
     searchInEditID2->setObjectName(QStringLiteral("EditID2SearchButton"));

@@ -1,6 +1,7 @@
 #include "app/ui/NewVersionDialog.h"
 
-#include <QDesktopServices>
+#include "handover/LinkOpener.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -124,9 +125,9 @@ bool NewVersionDialog::eventFilter(QObject* watched, QEvent* event)
         if (watched == Label_Sharepoint) {
             const QUrl url(Label_Sharepoint->text());
             if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-                QDesktopServices::openUrl(url);
+                LinkOpener::Current().Open(Label_Sharepoint->text());
         } else if (watched == Label_my_File_Location) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(Label_my_File_Location->text()));
+            LinkOpener::Current().Open(QUrl::fromLocalFile(Label_my_File_Location->text()).toString());
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -1,11 +1,11 @@
 #include "app/ui/PartListForm.h"
 
 #include "base/PreferenceStore.h"
+#include "handover/LinkOpener.h"
 #include "platform/SafeFileWriter.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -688,7 +688,7 @@ void PartListForm::CompareSelected()
         ShowMessage(QString(CompareHintTitle), QString(CompareHintText), true);
         return;
     }
-    QDesktopServices::openUrl(QUrl(*link));
+    LinkOpener::Current().Open(*link);
 }
 
 void PartListForm::OpenTargetProduct()
@@ -697,7 +697,7 @@ void PartListForm::OpenTargetProduct()
     if (!host)
         return;
     if (const std::optional<QString> link = TargetProductLink(m_area.Current(), host->Links()))
-        QDesktopServices::openUrl(QUrl(*link));
+        LinkOpener::Current().Open(*link);
 }
 
 void PartListForm::SaveAsked()

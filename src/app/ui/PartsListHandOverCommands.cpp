@@ -7,10 +7,10 @@
 #include "export/SpreadsheetExport.h"
 #include "export/WorkbookPictures.h"
 #include "handover/BasketPage.h"
+#include "handover/LinkOpener.h"
 #include "handover/ui/LinkMenu.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -95,7 +95,7 @@ bool PartsListHandOverCommands::OpenFile(const QString& path) const
 {
     if (m_openFile)
         return m_openFile(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return LinkOpener::Current().Open(path).isEmpty();
 }
 
 void PartsListHandOverCommands::Inform(QWidget* parent, const QString& title, const QString& text) const

@@ -6,6 +6,7 @@
 #include "catalogue/ProductRecord.h"
 #include "customerdata/CustomerData.h"
 #include "handover/Handoff.h"
+#include "handover/LinkOpener.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,14 +293,14 @@ void SearchKeyButtons::Render()
 QString SearchKeyButtons::OpenLink(const QString& link)
 {
     const KeyDocumentTarget target = ResolveKeyDocument(link, m_state.ProgramFolder(), m_state.CustomerDataFolder());
-    SystemDesktopLauncher launcher;
+    DesktopLauncher& launcher = LinkOpener::Current().Launcher();
     switch (target.How) {
     case KeyDocumentTarget::Kind::None:
         return {};
     case KeyDocumentTarget::Kind::Refused:
         return target.Reason;
     case KeyDocumentTarget::Kind::Web:
-        return OpenInBrowser(launcher, nullptr, target.Target);
+        return LinkOpener::Current().Open(target.Target);
     case KeyDocumentTarget::Kind::File:
         break;
     }

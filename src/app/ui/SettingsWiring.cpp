@@ -6,6 +6,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/PartsListArea.h"
 #include "app/ui/SettingsForm.h"
+#include "handover/LinkOpener.h"
 
 #include <QAction>
 #include <QPainter>
@@ -60,8 +61,9 @@ SettingsWiring::SettingsWiring(MainFormState& state, MainForm& window, PartsList
     , m_partsList(partsList)
     , m_detailArea(detailArea)
     , m_core(state)
-    , m_browsers(FindBrowsers(BrowserSearchPlaces::FromEnvironment()))
+    , m_browsers(LinkOpener::Current().Browsers())
 {
+    m_core.ApplyBrowserPreference();
     setObjectName(QStringLiteral("SettingsWiring"));
     BtnSettings = new QToolButton(&window);
     BtnSettings->setObjectName(QStringLiteral("BtnSettings"));

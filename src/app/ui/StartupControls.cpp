@@ -3,9 +3,9 @@
 #include "app/MainFormState.h"
 #include "app/ui/DetailArea.h"
 #include "app/ui/MainForm.h"
+#include "handover/LinkOpener.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,7 +99,7 @@ StartupControls::StartupControls(MainFormState& state, MainForm& window, DetailA
     connect(BtnLogo, &QToolButton::clicked, this, [this] {
         const QString link = m_core.Logo().Link;
         if (!link.isEmpty())
-            QDesktopServices::openUrl(QUrl(link));
+            LinkOpener::Current().Open(link);
     });
     for (QWidget* w : std::initializer_list<QWidget*> {EditCountry, CBCustNo, ImageDealer, LabelDealer}) {
         row->addWidget(w);

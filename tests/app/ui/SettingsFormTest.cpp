@@ -3,11 +3,13 @@
 #include "app/ui/WindowKeys.h"
 #include "base/PreferenceStore.h"
 #include "catalogue/Language.h"
+#include "handover/LinkOpener.h"
 #include "platform/WindowsLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -155,6 +157,93 @@ TEST_F(SettingsFormTest, RangeHintLanguageOverrideAndStayOnTopAcrossARestart)
     EXPECT_EQ(form->layoutDirection(), Qt::RightToLeft);
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(form->State().Preferences().OverwriteLanguage2018_03);
+}
+
+// The desktop as the window reaches it through the link opener: nothing is started for real.
+struct RecordingLauncher final : DesktopLauncher {
+    QStringList urls;
+    QList<QStringList> started;
+    bool OpenFile(const QString&) override { return true; }
+    bool OpenUrl(const QString& url) override
+    {
+        urls << url;
+        return true;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments, QString*) override
+    {
+        started << (QStringList {program} + arguments);
+        return true;
+    }
+};
+
+TEST_F(SettingsFormTest, SapLinkShowsTheSapPictureAndTheChosenBrowserOpensTheLinks)
+{
+    RecordingLauncher launcher;
+    LinkOpener& opener = LinkOpener::Current();
+    opener.SetLauncher(&launcher);
+    opener.SetBrowsers({{BrowserKind::Firefox, QStringLiteral("Firefox"), QStringLiteral("/opt/firefox/firefox")}});
+    const QByteArray domain = qgetenv("USERDOMAIN");
+    qputenv("USERDOMAIN", "ORVEX");
+    auto form = Open();
+    qputenv("USERDOMAIN", domain);
+    ASSERT_TRUE(form->State().InternalUser());
+
+    auto* edit = Child<QLineEdit>(*form, "EditID1");
+    edit->setFocus();
+    QApplication::processEvents();
+    test::PressKey(Qt::Key_A, Qt::ControlModifier);
+    test::PressKey(Qt::Key_Backspace);
+    for (const char c : QByteArrayLiteral("163489"))
+        test::TypeCharacter(c);
+    ASSERT_EQ(edit->text(), QStringLiteral("163489"));
+    auto* sap = Child<QWidget>(*form, "ImageSAP");
+    EXPECT_FALSE(sap->isVisibleTo(form.get()));
+
+    // With "SYSTEM" a link goes to the desktop's default browser.
+    auto* datasheet = Child<QLabel>(*form, "LnkLabelDatasheet");
+    QTest::mouseClick(datasheet, Qt::LeftButton, {}, datasheet->rect().center());
+    ASSERT_EQ(launcher.urls.size(), 1);
+    EXPECT_TRUE(launcher.urls[0].contains(QStringLiteral("163489"))) << qPrintable(launcher.urls[0]);
+    EXPECT_TRUE(launcher.started.isEmpty());
+
+    const bool opened = WithDialog(
+        *form, [] { QTest::keyClick(test::KeyTarget(), Qt::Key_Comma, Qt::ControlModifier); },
+        [&](QDialog& dialog) {
+            // The system's language, for an internal user followed by the user name.
+            const QString language = Child<QLabel>(dialog, "LabelWindowsLanguageID")->text();
+            EXPECT_TRUE(language.startsWith(UserWindowsLanguageAbbreviation() + u'-')) << qPrintable(language);
+            EXPECT_FALSE(UserWindowsLanguageAbbreviation().isEmpty());
+            auto* group = Child<QWidget>(dialog, "GroupInternal");
+            EXPECT_TRUE(group->isVisible());
+            auto* sapLink = Child<QCheckBox>(dialog, "UseSAPConnection");
+            EXPECT_FALSE(sapLink->isChecked());
+            Click(sapLink);
+            EXPECT_TRUE(sapLink->isChecked());
+            auto* browsers = Child<QComboBox>(dialog, "CBBrowser");
+            const int firefox = browsers->findText(QStringLiteral("Firefox"));
+            ASSERT_GT(firefox, 0);
+            browsers->setCurrentIndex(firefox);
+            QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+        });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(sap->isVisibleTo(form.get()));
+
+    // The same link, and the online search of the search button, now start the chosen browser.
+    QTest::mouseClick(datasheet, Qt::LeftButton, {}, datasheet->rect().center());
+    QTest::mouseClick(Child<QToolButton>(*form, "RightButton"), Qt::LeftButton);
+    ASSERT_EQ(launcher.started.size(), 2);
+    EXPECT_EQ(launcher.started[0].value(0), QStringLiteral("/opt/firefox/firefox"));
+    EXPECT_EQ(launcher.started[0].mid(1), QStringList {launcher.urls[0]});
+    EXPECT_EQ(launcher.started[1].value(0), QStringLiteral("/opt/firefox/firefox"));
+    EXPECT_TRUE(launcher.started[1].value(1).startsWith(QStringLiteral("http")))
+        << qPrintable(launcher.started[1].join(u' '));
+    EXPECT_EQ(launcher.urls.size(), 1);
+    EXPECT_EQ(form->State().Preferences().Browser, BrowserSetting::Firefox);
+
+    form->close();
+    opener.SetLauncher(nullptr);
+    opener.SetBrowsers({});
+    opener.SetBrowserSetting(BrowserSetting::System);
 }
 
 } // namespace
