@@ -2,6 +2,8 @@
 
 #include "BuildInfo.h"
 #include "app/MainFormState.h"
+#include "app/StartupExtras.h"
+#include "base/Environment.h"
 #include "base/SiteSettings.h"
 #include "catalogue/ProductModel.h"
 #include "catalogue/ProgramStrings.h"
@@ -161,6 +163,12 @@ DetailAreaModel BuildDetailArea(MainFormState& state)
         }
     }
     m.View = BuildDetailViewState(in);
+    // A dealer edition offers the online basket in one language only: its button and link go.
+    m.BasketButtonShown = PrepareDealerElements(BuildDealerEdition(), language.Position()).BasketButtonShown;
+    if (!m.BasketButtonShown) {
+        m.View.Links.Basket.clear();
+        m.View.Toolbar.BtnAdd2BasketEnabled = false;
+    }
     m.Links = in.Links;
     m.Product = in.Product;
     m.HasProduct = m.View.HasProduct;

@@ -54,6 +54,8 @@ struct DetailAreaModel {
     DetailAreaCaptions Captions;
     LinkContext Links; // the links' context in the current language
     bool HasProduct = false;
+    // BtnAdd2Basket and the basket link: not in a dealer edition outside its basket language.
+    bool BasketButtonShown = true;
     QString PartNo;
     LinkProduct Product; // the part number's facts for the links (outdated, reliability listed)
     QString TypeCode; // as LabelTypeCode shows it

@@ -1,5 +1,7 @@
 #include "app/ListAreaState.h"
 
+#include "app/StartupExtras.h"
+#include "base/Environment.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/LanguageState.h"
 #include "catalogue/ProgramStrings.h"
@@ -124,7 +126,8 @@ void ListAreaState::ShowSelectionSummary()
         // compare) the program carries the basket page and the product comparison (src/handover)
         // and the parts lists; the others stay disabled.
         m_summary.Available = MultiSelectButtons {};
-        m_summary.Available.BtnAdd2BasketMulti = true;
+        m_summary.BasketButtonShown = PrepareDealerElements(BuildDealerEdition(), l.Position()).MultiSelectBasketShown;
+        m_summary.Available.BtnAdd2BasketMulti = m_summary.BasketButtonShown;
         m_summary.Available.BtnAdd2PartsListMulti = true;
         m_summary.Available.BtnCompareMulti = true;
         m_summary.ButtonCaptions = {l.ProgramString(LineAddToBasket), l.ProgramString(LineInsertInSchemex),

@@ -139,12 +139,26 @@ QString DealerEdition::EncryptCommandCaption(const QString& standardCaption) con
     return QStringLiteral("Encrypt TXT file for customers of") + QStringLiteral(" ") + DealerName;
 }
 
-const DealerEdition& BuildDealerEdition()
+namespace {
+
+DealerEdition& CurrentDealerEdition()
 {
-    static const DealerEdition edition {QString::fromUtf8(build::DealerName), QString::fromUtf8(build::DealerSearchUrl),
+    static DealerEdition edition {QString::fromUtf8(build::DealerName), QString::fromUtf8(build::DealerSearchUrl),
         QString::fromUtf8(build::DealerDownloadUrl), QString::fromUtf8(build::DealerSite),
         QString::fromUtf8(build::DealerNumber).toInt()};
     return edition;
+}
+
+} // namespace
+
+const DealerEdition& BuildDealerEdition()
+{
+    return CurrentDealerEdition();
+}
+
+void SetBuildDealerEdition(const DealerEdition& edition)
+{
+    CurrentDealerEdition() = edition;
 }
 
 } // namespace pardex

@@ -65,5 +65,8 @@ struct DealerEdition {
 };
 // The dealer edition of this build.
 const DealerEdition& BuildDealerEdition();
+// Replaces the build's dealer edition for the rest of the run (tests show a dealer edition in a
+// standard build); the dealer image stays the build's.
+void SetBuildDealerEdition(const DealerEdition& edition);
 
 } // namespace pardex

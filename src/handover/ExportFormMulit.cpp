@@ -79,6 +79,13 @@ void ExportFormMulit::PrepareForRows(qsizetype rowCount)
     }
 }
 
+void ExportFormMulit::OfferBasket(bool offered)
+{
+    BasketOffered = offered;
+    if (!offered)
+        CB_Add2Basket = false;
+}
+
 void ExportFormMulit::PrepareForOneRow()
 {
     PrepareForRows(1);

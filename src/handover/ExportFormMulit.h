@@ -34,6 +34,8 @@ struct ExportFormMulit {
     bool CB_Star = false;
     // Pictures and data-sheet values can be chosen (fewer than 101 rows selected).
     bool PicturesEnabled = true;
+    // The basket link is offered (not in a dealer edition); see OfferBasket.
+    bool BasketOffered = true;
 
     // The preference name "MulitSelect" + n stores this option (n = 1 … 25).
     bool& Select(int n);
@@ -49,6 +51,9 @@ struct ExportFormMulit {
     void PrepareForRows(qsizetype rowCount);
     // A copy of one row: the type and description options are ticked.
     void PrepareForOneRow();
+    // Whether the basket link may be chosen; when it may not, CB_Add2Basket is off and the dialog
+    // does not show it.
+    void OfferBasket(bool offered);
 
     // The legend labels toggle the colour codes, the "★" label the star.
     void ToggleColourCodes() { CB_ColourCodes = !CB_ColourCodes; }

@@ -42,6 +42,8 @@ struct SelectionSummary {
     // The buttons whose commands this program carries; a button is enabled only when its command
     // is available and the selection allows it.
     MultiSelectButtons Available;
+    // BtnAdd2BasketMulti is shown (not in a dealer edition).
+    bool BasketButtonShown = true;
     // Captions in the order basket, drawing program, parts list, compare, CAD compare.
     std::array<QString, 5> ButtonCaptions;
 

@@ -4,6 +4,7 @@
 #include "app/DetailAreaState.h"
 #include "app/AppFixture.h"
 #include "app/MainFormState.h"
+#include "base/Environment.h"
 #include "base/PreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,35 @@ TEST_F(DetailAreaStateTest, NothingFoundLeavesTheEmptyArea)
     EXPECT_FALSE(m.View.Toolbar.BtnDocumentationEnabled);
     EXPECT_FALSE(m.View.AppButton.Visible);
     EXPECT_TRUE(m.View.Toolbar.LabelSearchSPVisible);
+}
+
+TEST_F(DetailAreaStateTest, ADealerEditionOffersTheBasketInItsBasketLanguageOnly)
+{
+    Type(QStringLiteral("163489"));
+    const DetailAreaModel standard = BuildDetailArea(m_state);
+    ASSERT_TRUE(standard.HasProduct);
+    EXPECT_TRUE(standard.BasketButtonShown);
+    EXPECT_FALSE(standard.View.Links.Basket.isEmpty());
+
+    struct StandardAgain {
+        ~StandardAgain() { SetBuildDealerEdition({}); }
+    } standardAgain;
+    SetBuildDealerEdition({QStringLiteral("Muster GmbH"), {}, {}, {}, 12345});
+    const struct {
+        int position;
+        bool basket;
+    } cases[] = {{10, false}, {4, false}, {25, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        m_state.ApplyLanguage(c.position);
+        const DetailAreaModel m = BuildDetailArea(m_state);
+        ASSERT_TRUE(m.HasProduct);
+        EXPECT_EQ(m.BasketButtonShown, c.basket);
+        EXPECT_EQ(m.View.Links.Basket.isEmpty(), !c.basket);
+        if (!c.basket)
+            EXPECT_FALSE(m.View.Toolbar.BtnAdd2BasketEnabled);
+        EXPECT_FALSE(m.View.Links.DataSheet.isEmpty()); // the other links stay
+    }
 }
 
 } // namespace

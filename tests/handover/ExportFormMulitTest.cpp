@@ -65,6 +65,18 @@ TEST(ExportFormMulitTest, ChoicesSurviveTheStore)
     EXPECT_TRUE(read.CB_Star);
 }
 
+TEST(ExportFormMulitTest, ADealerEditionOffersNoBasketLink)
+{
+    ExportFormMulit o;
+    o.CB_Add2Basket = true;
+    o.OfferBasket(true);
+    EXPECT_TRUE(o.BasketOffered);
+    EXPECT_TRUE(o.CB_Add2Basket);
+    o.OfferBasket(false); // a stored tick is not carried into the copy
+    EXPECT_FALSE(o.BasketOffered);
+    EXPECT_FALSE(o.CB_Add2Basket);
+}
+
 TEST(ExportFormMulitTest, LargeSelectionsCopyNoPicturesNorDataSheetValues)
 {
     for (const qsizetype rows : {1, 100, 101, 150}) {

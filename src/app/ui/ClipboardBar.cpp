@@ -207,7 +207,12 @@ void ClipboardBar::RegisterCommands()
     });
     for (const auto& [command, name] : buttons) {
         f.RegisterCommand(command, [this, name = QString::fromLatin1(name)] {
-            auto* button = window()->findChild<QToolButton*>(name);
+            // The detail area's button first: the parts-list toolbar has a "BtnAdd2Basket" too,
+            // which sends the whole parts list.
+            auto* detail = window()->findChild<QWidget*>(QStringLiteral("DetailArea"));
+            auto* button = detail ? detail->findChild<QToolButton*>(name) : nullptr;
+            if (!button)
+                button = window()->findChild<QToolButton*>(name);
             if (button && button->isEnabled() && button->isVisibleTo(window()))
                 button->click();
         });

@@ -503,6 +503,7 @@ void DetailArea::RenderToolbar()
     ImageDOCIX->setEnabled(!m_model.View.Links.DocumentSearch.isEmpty());
     ImageDOCIX->setToolTip(m_model.View.Links.DocumentSearch);
     ImageSAP->setVisible(m_model.View.ImageSAPVisible);
+    BtnAdd2Basket->setVisible(m_model.BasketButtonShown);
     BtnConfigure->setVisible(t.BtnConfigureVisible);
     // The check state colours both buttons' text.
     const QString checkColour

@@ -1,7 +1,9 @@
 #include "app/ui/HandoverWiring.h"
 
 #include "app/MainFormState.h"
+#include "app/StartupExtras.h"
 #include "app/ui/DetailArea.h"
+#include "base/Environment.h"
 #include "base/SiteSettings.h"
 #include "handover/HandoverSource.h"
 #include "handover/LinkOpener.h"
@@ -133,7 +135,13 @@ ExportFormMulit& HandoverWiring::DialogOptions()
         m_options.Read(m_state.Store());
         m_optionsRead = true;
     }
+    m_options.OfferBasket(BasketOffered());
     return m_options;
+}
+
+bool HandoverWiring::BasketOffered() const
+{
+    return PrepareDealerElements(BuildDealerEdition(), m_state.LanguagePosition()).MultiSelectBasketShown;
 }
 
 bool HandoverWiring::TrsCopy() const
@@ -150,6 +158,7 @@ void HandoverWiring::TableLine(bool toMail)
     // The choices as stored, not as a dialog for another selection left them.
     ExportFormMulit stored;
     stored.Read(m_state.Store());
+    stored.OfferBasket(BasketOffered());
     ShowMessage(m_handover->TableLine(stored, TrsCopy(), toMail));
 }
 

@@ -76,6 +76,8 @@ private:
     // The options the dialog shows: read from the preferences once, then as the dialog left them.
     ExportFormMulit& DialogOptions();
     bool TrsCopy() const;
+    // The basket link of "Copy all" and the table line: not in a dealer edition.
+    bool BasketOffered() const;
     void ShowMessage(const QString& message);
 
     MainFormState& m_state;

@@ -88,6 +88,7 @@ void MultiSelectPanel::Render(const SelectionSummary& summary)
         buttons[i]->setText(summary.ButtonCaptions[i]);
         buttons[i]->setEnabled(on[i]);
     }
+    BtnAdd2BasketMulti->setVisible(summary.BasketButtonShown);
 }
 
 ColourLegendPanel::ColourLegendPanel(QWidget* parent)

@@ -138,7 +138,7 @@ void StartupControls::FirstActivationDone()
         LabelDealer->setText(dealer.LabelText);
         LabelDealer->setToolTip(dealer.LabelHint);
         LabelDealer->show();
-        const QPixmap image(QStringLiteral(":/dealer/DEALER.png"));
+        const QPixmap image(QStringLiteral(":/dealer/DEALER")); // PARDEX_DEALER_IMAGE of the build
         if (!image.isNull()) {
             ImageDealer->setPixmap(image.scaledToHeight(LogoHeight, Qt::SmoothTransformation));
             ImageDealer->setToolTip(dealer.ImageHint);

@@ -50,7 +50,8 @@ CopyAllDialog::CopyAllDialog(ExportFormMulit& options, const QMap<QString, QStri
     box("CB_CAD", o.CB_CAD);
     box("CB_EPLAN", o.CB_EPLAN);
     box("CB_Spare", o.CB_Spare);
-    box("CB_Add2Basket", o.CB_Add2Basket);
+    if (o.BasketOffered)
+        box("CB_Add2Basket", o.CB_Add2Basket);
     box("CBWithLineNumbers", o.CBWithLineNumbers);
     box("CB_ColourCodes", o.CB_ColourCodes);
     box("CB_Star", o.CB_Star);

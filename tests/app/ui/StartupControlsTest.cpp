@@ -1,19 +1,27 @@
 #include "app/AppFixture.h"
 #include "app/ui/MainForm.h"
+#include "app/ui/WindowKeys.h"
+#include "base/Environment.h"
 #include "base/PreferenceStore.h"
 #include "platform/UserIdentity.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace pardex {
 namespace {
@@ -71,6 +79,81 @@ TEST_F(StartupControlsTest, LogoJpgReplacesTheMakersLogo)
     const QColor shown = logo->icon().pixmap(logo->iconSize()).toImage().pixelColor(40, 10);
     EXPECT_GT(shown.red(), 240); // red, as far as JPEG keeps it
     EXPECT_LT(shown.green(), 20);
+}
+
+TEST_F(StartupControlsTest, ADealerEditionShowsItsNameAndKeepsTheBasketToItsLanguage)
+{
+    struct StandardAgain {
+        ~StandardAgain() { SetBuildDealerEdition({}); }
+    } standardAgain;
+    SetBuildDealerEdition({QStringLiteral("Muster GmbH"), QStringLiteral("https://muster.example/s?q=%1"),
+        QStringLiteral("https://muster.example/Pardex"), QStringLiteral("https://muster.example"), 12345});
+    auto form = Open();
+    ASSERT_NE(form->State().LanguagePosition(), 25);
+    // The detail area's controls (the parts-list toolbar has a basket button of its own).
+    auto* detail = form->findChild<QWidget*>(QStringLiteral("DetailArea"));
+    ASSERT_NE(detail, nullptr);
+    const auto shown = [&](const char* name) {
+        QWidget* w = detail->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w)
+            w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w && w->isVisibleTo(form.get());
+    };
+    auto* label = form->findChild<QLabel*>(QStringLiteral("LabelDealer"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral(" Muster GmbH"));
+    EXPECT_EQ(label->toolTip(), QStringLiteral("https://muster.example/s?q=%1"));
+    EXPECT_FALSE(shown("ImageDealer")); // this build embeds no dealer image
+
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    edit->setFocus();
+    QApplication::processEvents();
+    test::PressKey(Qt::Key_A, Qt::ControlModifier);
+    test::PressKey(Qt::Key_Backspace);
+    for (const char c : QByteArrayLiteral("163489"))
+        test::TypeCharacter(c);
+    ASSERT_EQ(edit->text(), QStringLiteral("163489"));
+    // Outside the basket language: no basket button and no basket link; the rest as ever.
+    EXPECT_FALSE(shown("BtnAdd2Basket"));
+    EXPECT_FALSE(shown("LabelAdd2OnlineBasket"));
+    EXPECT_TRUE(shown("BtnDataSheet"));
+    EXPECT_TRUE(shown("LnkLabelDatasheet"));
+
+    // A selection: the summary has no basket button; "Copy all" offers no basket link.
+    auto* list = form->findChild<QTreeView*>(QStringLiteral("ProductList"));
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(shown("PanelMultiSelect"));
+    EXPECT_FALSE(shown("BtnAdd2BasketMulti"));
+    EXPECT_TRUE(shown("BtnCompareMulti"));
+    bool dialogSeen = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogSeen = true;
+        EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("CB_Add2Basket")), nullptr);
+        EXPECT_NE(dialog->findChild<QCheckBox*>(QStringLiteral("CB_DataSheet")), nullptr);
+        dialog->reject();
+    });
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(dialogSeen);
+
+    // In the basket language the button and the link are back.
+    form->findChild<QComboBox*>(QStringLiteral("LanguageCB"))->setCurrentIndex(25);
+    form->activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    test::PressKey(Qt::Key_A, Qt::ControlModifier);
+    test::PressKey(Qt::Key_Backspace);
+    for (const char c : QByteArrayLiteral("163489"))
+        test::TypeCharacter(c);
+    EXPECT_EQ(form->State().LanguagePosition(), 25);
+    EXPECT_TRUE(shown("BtnAdd2Basket"));
+    EXPECT_TRUE(shown("LabelAdd2OnlineBasket"));
 }
 
 TEST_F(StartupControlsTest, AnUnreadableAdditionalInformationFileIsNamedOnceInTheWindow)
