@@ -6,6 +6,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
 #include "base/PreferenceStore.h"
+#include "handover/LinkOpener.h"
 #include "handover/ShareLink.h"
 #include "handover/ui/LinkMenu.h"
 #include "handover/ui/QrWindow.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 
 namespace pardex {
 namespace {
@@ -297,10 +299,21 @@ TEST_F(HandoverUiTest, TheCopyMenuPutsTheTableLineOnTheClipboardAndIntoAMail)
     menu->close();
 }
 
+// The program's link opener reaches the desktop through launcher while it lives.
+struct LinkOpenerOn {
+    explicit LinkOpenerOn(DesktopLauncher& launcher)
+    {
+        LinkOpener::Current().SetLauncher(&launcher);
+        LinkOpener::Current().SetBrowsers({});
+    }
+    ~LinkOpenerOn() { LinkOpener::Current().SetLauncher(nullptr); }
+};
+
 TEST_F(HandoverUiTest, TheSelectionsCompareButtonOpensTheComparisonAndItsMenuShowsTheQrCode)
 {
     RecordingLauncher launcher;
     m_wiring->Handover().SetLauncher(&launcher);
+    const LinkOpenerOn opener(launcher);
     FindAndFocusList("163489");
     const QModelIndex first = m_list->currentIndex();
     const QModelIndex other
@@ -344,9 +357,13 @@ TEST_F(HandoverUiTest, TheSelectionsBasketButtonOpensTheBasketPage)
     ASSERT_NE(basket, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return basket->isVisible() && basket->isEnabled(); }, 2000));
     QTest::mouseClick(basket, Qt::LeftButton);
-    ASSERT_EQ(launcher.opened.size(), 1);
-    EXPECT_TRUE(launcher.opened[0].endsWith(QLatin1String("/Export.html")));
-    QFile page(launcher.opened[0]);
+    // The basket page opens like a web address: here, with "SYSTEM", in the default browser.
+    ASSERT_EQ(launcher.urls.size(), 1);
+    EXPECT_TRUE(launcher.opened.isEmpty());
+    EXPECT_TRUE(launcher.urls[0].startsWith(QLatin1String("file:///"))) << launcher.urls[0].toStdString();
+    const QString path = QUrl(launcher.urls[0]).toLocalFile();
+    EXPECT_TRUE(path.endsWith(QLatin1String("/Export.html")));
+    QFile page(path);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(html.contains(QLatin1String("<input name=\"m_1\" value=\"163489\" type=\"hidden\">")))
