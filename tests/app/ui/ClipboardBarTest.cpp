@@ -4,6 +4,7 @@
 #include "app/ui/PartsListArea.h"
 #include "app/ui/WindowKeys.h"
 #include "base/PreferenceStore.h"
+#include "handover/LinkOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,56 @@ TEST_F(ClipboardBarTest, ReturnAddsTheProductToTheCurrentPartsListWhenChosen)
     EXPECT_EQ(lines.last()[PartsListCell::PartNo], "163489");
     // The search box keeps the focus, ready for the next number.
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(ClipboardBarTest, ReturnPutsTheShownProductIntoTheOnlineBasket)
+{
+    // The desktop as the link opener reaches it: what would be opened is recorded.
+    struct RecordingLauncher final : DesktopLauncher {
+        QStringList opened;
+        bool OpenFile(const QString& path) override
+        {
+            opened << path;
+            return true;
+        }
+        bool OpenUrl(const QString& url) override
+        {
+            opened << url;
+            return true;
+        }
+        bool StartProgram(const QString& program, const QStringList&, QString*) override
+        {
+            opened << program;
+            return true;
+        }
+    } launcher;
+    LinkOpener::Current().SetLauncher(&launcher);
+    struct Restore {
+        ~Restore() { LinkOpener::Current().SetLauncher(nullptr); }
+    } restore;
+
+    auto form = Open();
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("PopupMenuActionOnReturn"));
+    ASSERT_NE(menu, nullptr);
+    form->findChild<ClipboardBar*>()->Features().RegisterCommand(ProductCommand::OnlineSearch, [] {});
+    Q_EMIT menu->aboutToShow();
+    auto* item = menu->findChild<QAction*>(QStringLiteral("RET_Add2Basket"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(form->State().Preferences().Switches.value("RET_Add2Basket"));
+
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("EditID1"));
+    edit->setFocus();
+    edit->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 5000));
+    for (const char c : QByteArray("163489"))
+        test::TypeCharacter(c);
+    test::PressKey(Qt::Key_Return);
+    // The detail view's basket button: the product's basket link, not the parts list's basket page
+    // (the parts-list toolbar has a button of the same name).
+    ASSERT_EQ(launcher.opened.size(), 1) << launcher.opened.join(u' ').toStdString();
+    EXPECT_TRUE(launcher.opened[0].startsWith(QLatin1String("http"))) << launcher.opened[0].toStdString();
+    EXPECT_TRUE(launcher.opened[0].contains(QLatin1String("163489"))) << launcher.opened[0].toStdString();
 }
 
 TEST_F(ClipboardBarTest, ActionMenuLeavesOutCommandsTheWindowHasNot)
