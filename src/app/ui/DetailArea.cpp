@@ -168,7 +168,7 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("DetailScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -294,6 +294,26 @@ DetailArea::DetailArea(MainFormState& state, QWidget* parent)
 }
 
 DetailArea::~DetailArea() = default;
+
+// The column asks for its whole height as the area's minimum, up to half the window's height: the
+// splitter above grows the area for a product with more lines, and only a window too low for both
+// the column and the list leaves the column to scroll. The scroll area's width does not depend on
+// its height, so this settles at once.
+void DetailArea::FitColumn()
+{
+    const int width = m_scroll->width();
+    if (width <= 0)
+        return;
+    const int minimum = std::min(m_column->layout()->totalHeightForWidth(width), window()->height() / 2);
+    if (m_scroll->minimumHeight() != minimum)
+        m_scroll->setMinimumHeight(minimum);
+}
+
+void DetailArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitColumn();
+}
 
 int DetailArea::heightForWidth(int width) const
 {
@@ -453,6 +473,7 @@ void DetailArea::Render()
     ButtonGetLocalPIC->setText(m_model.Captions.GetLocalPictures);
     const QString title = m_model.HasProduct ? v.WindowTitle : d.WindowTitle;
     window()->setWindowTitle(rtl ? IsolatedText(title) : title);
+    FitColumn();
 }
 
 void DetailArea::RenderToolbar()

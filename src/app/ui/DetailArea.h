@@ -16,6 +16,8 @@ class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
+class QScrollArea;
+
 namespace pardex {
 
 class MainFormState;
@@ -67,8 +69,10 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitColumn();
     void BuildToolbar();
     void BuildLinks(QVBoxLayout* into);
     QToolButton* MakeButton(const char* name, QWidget* parent);
@@ -99,6 +103,7 @@ private:
     DetailAreaModel m_model;
     DetailPictures* m_pictures = nullptr;
     QWidget* m_column = nullptr; // the product's column inside its scroll area
+    QScrollArea* m_scroll = nullptr;
     QLayout* m_pictureColumn = nullptr;
     std::function<std::optional<std::pair<QString, QString>>()> m_internalCustomer;
     quint64 m_deliveryRequest = 0;
