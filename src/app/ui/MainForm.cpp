@@ -401,6 +401,12 @@ void MainForm::ShowExpiryReminders()
         box->setObjectName(QStringLiteral("ExpiryReminder"));
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // The box takes the focus and the search box's selection; both come back when it closes,
+        // so that a number typed next still replaces the shown type code.
+        connect(box, &QDialog::finished, this, [this] {
+            m_selectInputOnFocus = true;
+            EditID1->setFocus();
+        });
         box->open();
     }
 }
@@ -726,6 +732,11 @@ void MainForm::SelectAllInputText()
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == EditID1 && type == QEvent::FocusIn && m_selectInputOnFocus) {
+        // Back from a reminder box: the whole text, so that a number typed next replaces it.
+        m_selectInputOnFocus = false;
+        QTimer::singleShot(0, EditID1, [this] { EditID1->selectAll(); });
+    }
     if ((watched == EditID1 || watched == EditID2) && type == QEvent::MouseButtonDblClick) {
         // The whole box, not the word under the mouse: type codes are made of words.
         static_cast<QWidget*>(watched)->setFocus(Qt::MouseFocusReason);

@@ -80,6 +80,7 @@ private:
     PartsListArea* m_partsArea = nullptr; // the parts lists and their controls
     UpdateCheckWiring* m_updateCheck = nullptr;
     bool m_rendering = false;
+    bool m_selectInputOnFocus = false; // a reminder box closed: EditID1 selects its text when focused
     WindowLayout m_restoredLayout; // the stored layout fitted to the screens
     WindowLayout m_appliedLayout; // what the widgets showed of it once laid out
 

@@ -1,5 +1,6 @@
 #include "app/ui/MainForm.h"
 #include "app/AppFixture.h"
+#include "app/ui/WindowKeys.h"
 #include "base/PreferenceStore.h"
 #include "catalogue/Language.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +243,23 @@ TEST_F(MainFormTest, CustomerColumnsKeyPanelAndTheExpiryReminder)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Old stock list"));
     EXPECT_TRUE(boxes[0]->text().endsWith(QStringLiteral("AdditionalInformation1.txt")));
+
+    // Return closes the box; a number typed next replaces the type code the search box shows.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() && boxes[0]->isAncestorOf(QApplication::focusWidget()); }, 5000));
+    QPointer<QMessageBox> box = boxes[0];
+    test::PressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 5000));
+    auto* edit = Child<QLineEdit>(*form, "EditID1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->selectedText() == edit->text(); }, 5000));
+    for (const char c : std::string("163489")) {
+        test::TypeCharacter(c);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("163489"));
+    EXPECT_EQ(Text(*form, "LabelPartNo"), QStringLiteral("163489"));
 }
 
 } // namespace
