@@ -26,6 +26,25 @@ void ProductList::Clear()
     Changed(ProductListChange::Structure | ProductListChange::Selection | ProductListChange::Focus);
 }
 
+const ProductList::TypeCodeBytes& ProductList::TypeCodesAsBytes() const
+{
+    if (m_typeCodeBytesVersion == m_contentVersion)
+        return m_typeCodeBytes;
+    TypeCodeBytes& t = m_typeCodeBytes;
+    t.Bytes.clear();
+    t.Start.clear();
+    t.Start.reserve(m_records.size() + 1);
+    for (const ProductRecord& r : m_records) {
+        t.Start.push_back(qint32(t.Bytes.size()));
+        for (const QChar c : r.TypeCode)
+            t.Bytes.push_back(char(TypeCodeByte(c.unicode())));
+        t.Bytes.push_back(0);
+    }
+    t.Start.push_back(qint32(t.Bytes.size()));
+    m_typeCodeBytesVersion = m_contentVersion;
+    return t;
+}
+
 void ProductList::Reserve(qsizetype rows)
 {
     m_records.reserve(size_t(rows));

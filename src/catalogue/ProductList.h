@@ -97,6 +97,23 @@ public:
     // Changes whenever child rows are added or removed (views that cache children compare it).
     quint64 ChildrenVersion() const { return m_childrenVersion; }
 
+    // Every row's type code with each character folded onto one byte (TypeCodeByte), in row
+    // handle order, each followed by a zero byte. A scan that looks for a run of characters in the
+    // type codes of all rows searches these few bytes instead of visiting every record. Built on
+    // first use after the content version changed.
+    struct TypeCodeBytes {
+        std::vector<char> Bytes;
+        // Row handle -> offset of its type code in Bytes; one more entry for the end.
+        std::vector<qint32> Start;
+    };
+    const TypeCodeBytes& TypeCodesAsBytes() const;
+    // ASCII as itself, every other character folded onto 0x80-0xFF; never zero. Texts that are
+    // equal or contain one another fold to bytes that are too (not the other way round).
+    static constexpr std::uint8_t TypeCodeByte(char16_t c)
+    {
+        return c == 0 ? 1 : c < 0x80 ? std::uint8_t(c) : std::uint8_t(0x80 | (c & 0x7F));
+    }
+
     RowId Parent(RowId row) const { return m_links[size_t(row)].parent; }
     RowId FirstChild(RowId row) const { return m_links[size_t(row)].firstChild; }
     RowId NextSibling(RowId row) const { return m_links[size_t(row)].nextSibling; }
@@ -184,6 +201,8 @@ private:
     mutable std::vector<qint32> m_displayIndex; // row -> position in m_display
     mutable std::vector<qint32> m_topIndex; // row -> position in m_topOrder
     mutable bool m_orderValid = false;
+    mutable TypeCodeBytes m_typeCodeBytes;
+    mutable quint64 m_typeCodeBytesVersion = ~quint64(0);
     mutable bool m_displayValid = false;
 
     quint64 m_contentVersion = 0;

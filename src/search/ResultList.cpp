@@ -4,6 +4,8 @@
 #include "search/TextOps.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace pardex {
 
@@ -189,11 +191,62 @@ RowPredicate::RowPredicate(const ListFilters& filters, const CustomerSearchKeys*
             m_addInfo[size_t(i)].emplace(filters.FilterAddInfo[size_t(i)].Text);
 }
 
+RowPredicate::RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys, const ProductList& list)
+    : RowPredicate(filters, keys)
+{
+    if (!m_type)
+        return;
+    // The longest run of the pattern without "*" and "?": every type code that matches holds it.
+    const QString& pattern = m_type->Pattern();
+    QStringView run;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= pattern.size(); ++i) {
+        if (i == pattern.size() || pattern[i] == u'*' || pattern[i] == u'?') {
+            if (i - start > run.size())
+                run = QStringView(pattern).mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (run.isEmpty())
+        return;
+    // Folded alike, a type code that holds the run holds the folded run: looking for it in the
+    // type-code bytes passes every row that can match (and maybe a few that do not).
+    std::string folded;
+    folded.reserve(size_t(run.size()));
+    for (const QChar c : run)
+        folded.push_back(char(ProductList::TypeCodeByte(c.unicode())));
+    const ProductList::TypeCodeBytes& codes = list.TypeCodesAsBytes();
+    const std::string_view bytes(codes.Bytes.data(), codes.Bytes.size());
+    m_typeVerdicts.assign(codes.Start.size() - 1, TypeFails);
+    size_t row = 0;
+    for (size_t at = bytes.find(folded); at != std::string_view::npos;) {
+        while (size_t(codes.Start[row + 1]) <= at)
+            ++row;
+        const size_t begin = size_t(codes.Start[row]);
+        const size_t end = size_t(codes.Start[row + 1]) - 1; // before the zero byte
+        const std::string_view code = bytes.substr(begin, end - begin);
+        // An ASCII type code is its bytes (byte 1 also stands for the character zero).
+        const bool ascii = std::all_of(code.begin(), code.end(), [](char c) { return c > 1; });
+        m_typeVerdicts[row] = !ascii ? TypeUnknown : m_type->MatchesAscii(code) ? TypePasses : TypeFails;
+        at = bytes.find(folded, end + 1);
+    }
+    const ListFilters& f = filters;
+    m_otherFilters = f.BtnFilterCoreRange || f.BtnFilterByAddSearchKey
+        || std::any_of(f.BtnFilterProductList.begin(), f.BtnFilterProductList.end(), [](bool b) { return b; });
+    for (int i = 1; i < TextFilterCount; ++i)
+        m_otherFilters = m_otherFilters || f.Filter(TextFilterId(i)).On;
+}
+
 bool RowPredicate::operator()(const ProductRecord& r) const
 {
     // The type code is compared as stored, the other columns in upper case.
     if (m_type && !m_type->Matches(r.TypeCode))
         return false;
+    return PassesOtherFilters(r);
+}
+
+bool RowPredicate::PassesOtherFilters(const ProductRecord& r) const
+{
     if (m_designation && !MatchesUpperCase(*m_designation, r.Description))
         return false;
     for (int i = 0; i < AddInfoFilterCount; ++i) {
@@ -227,10 +280,10 @@ void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filte
         tree.CollapseAll();
         filters.TreeFilterActive = false;
         const bool active = AnyFilterActive(filters);
-        const RowPredicate passes(filters, keys);
+        const RowPredicate passes(filters, keys, list);
         RowId first = NoRow;
         for (RowId row : rows) {
-            const bool visible = !active || passes(list.Record(row));
+            const bool visible = !active || passes(list, row);
             list.SetVisible(row, visible);
             if (visible) {
                 ++shown;
@@ -263,13 +316,13 @@ void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filte
             ids.push_back(tree.Node(n).NodeId);
         std::sort(ids.begin(), ids.end());
         const bool active = AnyFilterActive(filters);
-        const RowPredicate passes(filters, keys);
+        const RowPredicate passes(filters, keys, list);
         for (RowId row : rows) {
             const ProductRecord& r = list.Record(row);
             bool visible = std::any_of(r.TreePath.begin(), r.TreePath.end(),
                 [&](qint16 id) { return id != 0 && std::binary_search(ids.begin(), ids.end(), qint32(id)); });
             if (visible && active)
-                visible = passes(r);
+                visible = passes(list, row);
             list.SetVisible(row, visible);
             shown += visible;
         }
@@ -306,13 +359,14 @@ void ApplyFilters(ProductList& list, ProductTree& tree, ListFilters& filters, Se
 {
     ProductListUpdate update(list);
     ApplyTreeSelection(list, tree, filters, inputs, keys, true, events);
-    const RowPredicate passes(filters, keys);
+    const bool active = AnyFilterActive(filters);
+    const RowPredicate passes(filters, keys, list);
     qsizetype shown = 0;
     RowId first = NoRow;
     for (RowId row : list.TopLevelRows()) {
         if (!list.IsVisible(row))
             continue;
-        const bool visible = passes(list.Record(row));
+        const bool visible = !active || passes(list, row);
         list.SetVisible(row, visible);
         if (visible) {
             ++shown;

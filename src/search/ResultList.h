@@ -12,7 +12,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace pardex {
 
@@ -70,9 +72,34 @@ bool RowPasses(const ProductRecord& record, const ListFilters& filters, const Cu
 class RowPredicate {
 public:
     RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys);
+    // For walks over the rows of list: a type filter first looks for the longest run of plain
+    // characters of its pattern in the list's type-code bytes, and a row without it fails without
+    // its record being read.
+    RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys, const ProductList& list);
     bool operator()(const ProductRecord& record) const;
+    // The same for a row of the list this predicate was made for.
+    bool operator()(const ProductList& list, RowId row) const
+    {
+        if (m_typeVerdicts.empty())
+            return (*this)(list.Record(row));
+        switch (m_typeVerdicts[size_t(row)]) {
+        case TypeFails:
+            return false;
+        case TypePasses:
+            return !m_otherFilters || PassesOtherFilters(list.Record(row));
+        default:
+            return (*this)(list.Record(row));
+        }
+    }
 
 private:
+    bool PassesOtherFilters(const ProductRecord& record) const;
+
+    enum : std::uint8_t { TypeFails = 0, TypePasses = 1, TypeUnknown = 2 };
+    // Row handle -> the type filter's verdict as far as the type-code bytes tell; empty when every
+    // row is to be tested on its record.
+    std::vector<std::uint8_t> m_typeVerdicts;
+    bool m_otherFilters = true; // a filter besides the type filter is on
     const ListFilters& m_filters;
     const CustomerSearchKeys* m_keys;
     std::optional<WildcardPattern> m_type;

@@ -72,12 +72,8 @@ public:
     // input always passes, most others fail.
     const std::vector<std::uint64_t>& TypeHeads() const { return m_typeHeads; }
     const std::vector<std::uint64_t>& CompactHeads() const { return m_compactHeads; }
-    // A character's byte in a head: ASCII as itself, any other character folded onto 0x80-0xFF;
-    // never zero, so that a head tells the end of a shorter text.
-    static constexpr std::uint8_t HeadByte(char16_t c)
-    {
-        return c == 0 ? 1 : c < 0x80 ? std::uint8_t(c) : std::uint8_t(0x80 | (c & 0x7F));
-    }
+    // A character's byte in a head: the type code's byte of ProductList::TypeCodesAsBytes.
+    static constexpr std::uint8_t HeadByte(char16_t c) { return ProductList::TypeCodeByte(c); }
     static std::uint64_t Head(QStringView text);
     // The bytes a row's head must hold to start with text (Mask covers the first up to eight
     // characters), or with wholeText to equal it (and then also the end of a shorter text).

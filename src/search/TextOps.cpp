@@ -252,19 +252,29 @@ WildcardPattern::WildcardPattern(QStringView filter)
 
 namespace {
 
+inline char16_t CodeUnit(QChar c) noexcept
+{
+    return c.unicode();
+}
+inline char16_t CodeUnit(char c) noexcept
+{
+    return char16_t(static_cast<unsigned char>(c));
+}
+
 // "*" matches any run, "?" one character; every other pattern character must equal the folded
 // text character.
-template <typename Fold> bool MatchWildcard(QStringView pattern, QStringView text, Fold fold) noexcept
+template <typename Text, typename Fold> bool MatchWildcard(QStringView pattern, const Text& text, Fold fold) noexcept
 {
     qsizetype p = 0;
     qsizetype t = 0;
     qsizetype star = -1; // position of the last "*" seen in the pattern
     qsizetype mark = 0; // text position that "*" was last tried at
-    while (t < text.size()) {
+    const auto size = qsizetype(text.size());
+    while (t < size) {
         if (p < pattern.size() && pattern[p] == u'*') {
             star = p++;
             mark = t;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].unicode() == fold(text[t].unicode()))) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].unicode() == fold(CodeUnit(text[t])))) {
             ++p;
             ++t;
         } else if (star >= 0) {
@@ -291,6 +301,11 @@ bool WildcardPattern::MatchesAsciiUpperCased(QStringView asciiText) const noexce
 {
     return MatchWildcard(
         m_pattern, asciiText, [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c; });
+}
+
+bool WildcardPattern::MatchesAscii(std::string_view asciiText) const noexcept
+{
+    return MatchWildcard(m_pattern, asciiText, [](char16_t c) { return c; });
 }
 
 bool WildcardMatch(QStringView text, QStringView filter)

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 namespace pardex {
 
@@ -121,6 +122,8 @@ public:
     // As Matches on the upper case of an ASCII text, upper-cased character by character on the
     // fly (no copy is built).
     bool MatchesAsciiUpperCased(QStringView asciiText) const noexcept;
+    // As Matches on an ASCII text given as bytes (every byte below 0x80).
+    bool MatchesAscii(std::string_view asciiText) const noexcept;
     const QString& Pattern() const { return m_pattern; }
 
 private:

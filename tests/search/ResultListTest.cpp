@@ -79,6 +79,72 @@ TEST(ResultList, RowPassesCombinesTheFilters)
     EXPECT_TRUE(AnyFilterActive(f));
 }
 
+// The walks over the list first look for the type filter's longest plain run in the list's
+// type-code bytes and decide ASCII type codes on those bytes; every row must come out as the test
+// on its record decides it, whatever the pattern and the text.
+TEST(ResultList, TypeFilterOverTheListAgreesWithTheRecordTest)
+{
+    const QStringList typeCodes = {
+        QStringLiteral("PLM-32-KXVA"),
+        QStringLiteral("PLM-32-    -KXV-A"),
+        QStringLiteral("KVRA-32-100-KXVA-N3"),
+        QStringLiteral("KVRA-32-10-KXV"),
+        QStringLiteral("KXV-A"),
+        QStringLiteral("kxv-a"),
+        QStringLiteral("KXVKXV-A"),
+        QStringLiteral(u"\u00C4KXV-A"),
+        QStringLiteral(u"KXV\u00C4A"),
+        QStringLiteral(u"\u0100BC"),
+        QStringLiteral(u"\u0180BC"),
+        QStringLiteral(u"\u01C4KXV"), // folds onto the byte of "\u00C4"
+        QStringLiteral(u"\u00DF"),
+        QStringLiteral("STRASSE"),
+        QStringLiteral("A*B?C"),
+        QStringLiteral("AXXB"),
+        QStringLiteral("ABAB"),
+        QStringLiteral("AAB"),
+        QString(QChar(0)) + QStringLiteral("KXV-A"),
+        QStringLiteral("\x01KXV-A"),
+        QString(),
+    };
+    const char16_t* patterns[]
+        = {u"*KXV?A", u"KXV", u"kxv", u"?", u"*", u"**", u"", u"A*B", u"A?B", u"*A", u"A*", u"KXV*A*", u"\u00DF", u"SS",
+            u"\u00E4", u"\u0100", u"A*B?C", u"ABAB", u"?XV", u"XV?A*N3", u"AB", u"KXV-A", u"X-", u"A?"};
+
+    ProductList list;
+    qint32 sortKey = 0;
+    for (const QString& typeCode : typeCodes) {
+        ProductRecord r = Row(QString(), sortKey % 2 ? QStringLiteral("A") : QStringLiteral("W"));
+        r.TypeCode = typeCode;
+        r.Description = sortKey % 3 ? QStringLiteral("Cylinder") : QStringLiteral("Valve");
+        r.SortKey = ++sortKey;
+        list.AppendRow(r);
+    }
+    for (const char16_t* pattern : patterns) {
+        ListFilters f;
+        f.FilterByType = {QString::fromUtf16(pattern), true};
+        for (const int others : {0, 1, 2}) {
+            f.FilterByDesignation = {QStringLiteral("CYL"), others == 1};
+            f.BtnFilterCoreRange = others == 2;
+            const RowPredicate overList(f, nullptr, list);
+            for (const RowId row : list.TopLevelRows()) {
+                EXPECT_EQ(overList(list, row), RowPasses(list.Record(row), f, nullptr))
+                    << QString::fromUtf16(pattern).toStdString() << " on " << list.Record(row).TypeCode.toStdString()
+                    << " others " << others;
+            }
+        }
+    }
+
+    // A changed type code is looked for anew.
+    const RowId row = list.TopLevelRows().front();
+    ListFilters f;
+    f.FilterByType = {QStringLiteral("NEW-1"), true};
+    EXPECT_FALSE(RowPredicate(f, nullptr, list)(list, row));
+    list.Record(row).TypeCode = QStringLiteral("NEW-1");
+    list.MarkRecordsChanged();
+    EXPECT_TRUE(RowPredicate(f, nullptr, list)(list, row));
+}
+
 TEST(ResultList, ZoomLabelAndFontSizes)
 {
     EXPECT_EQ(SetZoom(18).LabelZoom, QStringLiteral("150%"));
