@@ -83,26 +83,26 @@ QString FindProgram(const QString& name, const QStringList& folders)
     return {};
 }
 
-const InstalledBrowser* BrowserForSetting(int setting, const QList<InstalledBrowser>& browsers)
+const InstalledBrowser* FirstBrowserOf(BrowserKind kind, const QList<InstalledBrowser>& browsers)
 {
-    BrowserKind kind;
-    switch (setting) {
-    case BrowserSetting::Firefox:
-        kind = BrowserKind::Firefox;
-        break;
-    case BrowserSetting::Chrome:
-        kind = BrowserKind::Chrome;
-        break;
-    case BrowserSetting::Edge:
-        kind = BrowserKind::Edge;
-        break;
-    default:
-        return nullptr;
-    }
     for (const InstalledBrowser& b : browsers)
         if (b.Kind == kind)
             return &b;
     return nullptr;
+}
+
+const InstalledBrowser* BrowserForSetting(int setting, const QList<InstalledBrowser>& browsers)
+{
+    switch (setting) {
+    case BrowserSetting::Firefox:
+        return FirstBrowserOf(BrowserKind::Firefox, browsers);
+    case BrowserSetting::Chrome:
+        return FirstBrowserOf(BrowserKind::Chrome, browsers);
+    case BrowserSetting::Edge:
+        return FirstBrowserOf(BrowserKind::Edge, browsers);
+    default:
+        return nullptr;
+    }
 }
 
 QString FindWordProcessor(const BrowserSearchPlaces& places)

@@ -39,6 +39,9 @@ struct BrowserSearchPlaces {
 // The installed browsers, one per program, in the order Firefox, Chromium/Chrome, Edge.
 QList<InstalledBrowser> FindBrowsers(const BrowserSearchPlaces& places);
 
+// The first installed browser of kind; null when none is.
+const InstalledBrowser* FirstBrowserOf(BrowserKind kind, const QList<InstalledBrowser>& browsers);
+
 // The installed browser a "Browser" preference names: the first one of its kind; null for
 // "SYSTEM", "Int. Explorer" (no such browser here), other values and a browser not installed.
 const InstalledBrowser* BrowserForSetting(int setting, const QList<InstalledBrowser>& browsers);

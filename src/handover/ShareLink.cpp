@@ -13,24 +13,16 @@ namespace pardex {
 
 const InstalledBrowser* BrowserFor(ShareAction action, const QList<InstalledBrowser>& browsers)
 {
-    BrowserKind kind;
     switch (action) {
     case ShareAction::Firefox:
-        kind = BrowserKind::Firefox;
-        break;
+        return FirstBrowserOf(BrowserKind::Firefox, browsers);
     case ShareAction::Chrome:
-        kind = BrowserKind::Chrome;
-        break;
+        return FirstBrowserOf(BrowserKind::Chrome, browsers);
     case ShareAction::Edge:
-        kind = BrowserKind::Edge;
-        break;
+        return FirstBrowserOf(BrowserKind::Edge, browsers);
     default:
         return nullptr;
     }
-    for (const InstalledBrowser& b : browsers)
-        if (b.Kind == kind)
-            return &b;
-    return nullptr;
 }
 
 HandoverDesktop HandoverDesktop::Find(
