@@ -237,15 +237,7 @@ RowPredicate::RowPredicate(const ListFilters& filters, const CustomerSearchKeys*
         m_otherFilters = m_otherFilters || f.Filter(TextFilterId(i)).On;
 }
 
-bool RowPredicate::operator()(const ProductRecord& r) const
-{
-    // The type code is compared as stored, the other columns in upper case.
-    if (m_type && !m_type->Matches(r.TypeCode))
-        return false;
-    return PassesOtherFilters(r);
-}
-
-bool RowPredicate::PassesOtherFilters(const ProductRecord& r) const
+inline bool RowPredicate::PassesOtherFilters(const ProductRecord& r) const
 {
     if (m_designation && !MatchesUpperCase(*m_designation, r.Description))
         return false;
@@ -263,6 +255,28 @@ bool RowPredicate::PassesOtherFilters(const ProductRecord& r) const
     if (f.BtnFilterByAddSearchKey && !HasCustomerKeyForFilter(r, m_keys))
         return false;
     return true;
+}
+
+bool RowPredicate::operator()(const ProductRecord& r) const
+{
+    // The type code is compared as stored, the other columns in upper case.
+    if (m_type && !m_type->Matches(r.TypeCode))
+        return false;
+    return PassesOtherFilters(r);
+}
+
+bool RowPredicate::operator()(const ProductList& list, RowId row) const
+{
+    if (m_typeVerdicts.empty())
+        return (*this)(list.Record(row));
+    switch (m_typeVerdicts[size_t(row)]) {
+    case TypeFails:
+        return false;
+    case TypePasses:
+        return !m_otherFilters || PassesOtherFilters(list.Record(row));
+    default:
+        return (*this)(list.Record(row));
+    }
 }
 
 void ApplyTreeSelection(ProductList& list, ProductTree& tree, ListFilters& filters, SearchInputs& inputs,

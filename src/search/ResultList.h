@@ -78,19 +78,7 @@ public:
     RowPredicate(const ListFilters& filters, const CustomerSearchKeys* keys, const ProductList& list);
     bool operator()(const ProductRecord& record) const;
     // The same for a row of the list this predicate was made for.
-    bool operator()(const ProductList& list, RowId row) const
-    {
-        if (m_typeVerdicts.empty())
-            return (*this)(list.Record(row));
-        switch (m_typeVerdicts[size_t(row)]) {
-        case TypeFails:
-            return false;
-        case TypePasses:
-            return !m_otherFilters || PassesOtherFilters(list.Record(row));
-        default:
-            return (*this)(list.Record(row));
-        }
-    }
+    bool operator()(const ProductList& list, RowId row) const;
 
 private:
     bool PassesOtherFilters(const ProductRecord& record) const;

@@ -263,14 +263,13 @@ inline char16_t CodeUnit(char c) noexcept
 
 // "*" matches any run, "?" one character; every other pattern character must equal the folded
 // text character.
-template <typename Text, typename Fold> bool MatchWildcard(QStringView pattern, const Text& text, Fold fold) noexcept
+template <typename Text, typename Fold> bool MatchWildcard(QStringView pattern, Text text, Fold fold) noexcept
 {
     qsizetype p = 0;
     qsizetype t = 0;
     qsizetype star = -1; // position of the last "*" seen in the pattern
     qsizetype mark = 0; // text position that "*" was last tried at
-    const auto size = qsizetype(text.size());
-    while (t < size) {
+    while (t < qsizetype(text.size())) {
         if (p < pattern.size() && pattern[p] == u'*') {
             star = p++;
             mark = t;
