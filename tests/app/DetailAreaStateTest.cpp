@@ -120,8 +120,9 @@ TEST_F(DetailAreaStateTest, ADealerEditionOffersTheBasketInItsBasketLanguageOnly
         ASSERT_TRUE(m.HasProduct);
         EXPECT_EQ(m.BasketButtonShown, c.basket);
         EXPECT_EQ(m.View.Links.Basket.isEmpty(), !c.basket);
-        if (!c.basket)
+        if (!c.basket) {
             EXPECT_FALSE(m.View.Toolbar.BtnAdd2BasketEnabled);
+        }
         EXPECT_FALSE(m.View.Links.DataSheet.isEmpty()); // the other links stay
     }
 }

@@ -266,8 +266,9 @@ TEST_F(CatalogueArchivesTest, DataSheetArchiveOpenedLaterEndsAsOpenedAtOnce)
         EXPECT_EQ(atOnce.LocalDataSheetsAvailable, c.usable) << c.what;
         EXPECT_EQ(later.LocalDataSheetsAvailable, atOnce.LocalDataSheetsAvailable) << c.what;
         EXPECT_EQ(bool(later.DataSheetArchive), bool(atOnce.DataSheetArchive)) << c.what;
-        if (c.usable)
+        if (c.usable) {
             EXPECT_EQ(later.DataSheetArchive->Read("10000.pdf"), atOnce.DataSheetArchive->Read("10000.pdf"));
+        }
     }
 }
 

@@ -212,8 +212,14 @@ TEST(DetailViewState, TheCustomerNumberDisplayModeShowsTheMarkedKeysNumber)
 {
     CustomerSearchKeys keys;
     keys.ShowFastType = true;
-    keys.Keys = {AddSearchKey {QStringLiteral("163489"), QStringLiteral("4711")},
-        AddSearchKey {QStringLiteral("533099"), QStringLiteral("4712"), QStringLiteral("PLM-32-120-KXV-A")}};
+    const auto key = [](const char* partNo, const char* number, const char* id1 = "") {
+        AddSearchKey k;
+        k.PartNo = QString::fromLatin1(partNo);
+        k.SearchKey = QString::fromLatin1(number);
+        k.Id1 = QString::fromLatin1(id1);
+        return k;
+    };
+    keys.Keys = {key("163489", "4711"), key("533099", "4712", "PLM-32-120-KXV-A")};
     CustomerSearchKeys listOnly = keys;
     listOnly.ShowFastType = false;
     const ProductRecord ordinary = Row("163489", "");

@@ -161,8 +161,9 @@ TEST_F(ListSelectionUiTest, DataSheetArchiveIsOpenOnceTheWindowIsShown)
         const Catalogue& catalogue = form->State().CatalogueData();
         EXPECT_EQ(catalogue.LocalDataSheetsAvailable, usable);
         ASSERT_EQ(bool(catalogue.DataSheetArchive), usable);
-        if (usable)
+        if (usable) {
             EXPECT_EQ(catalogue.DataSheetArchive->Read(QStringLiteral("163489.pdf")), QByteArray("%PDF-1.4 sheet"));
+        }
     }
 }
 

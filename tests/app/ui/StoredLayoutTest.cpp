@@ -106,8 +106,9 @@ TEST(StoredLayoutTest, AtFirstStartNothingInTheUpperPanelIsCutOff)
             EXPECT_TRUE(panel->rect().contains(onPanel))
                 << onPanel.x() << "," << onPanel.y() << " " << onPanel.width() << "x" << onPanel.height();
             const QSize least = widget->minimumSizeHint();
-            if (least.isValid())
+            if (least.isValid()) {
                 EXPECT_GE(widget->height(), least.height());
+            }
             ++checked;
         }
         EXPECT_GT(checked, 5);
