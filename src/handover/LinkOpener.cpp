@@ -38,9 +38,10 @@ LinkLaunch PlanOpenLink(const QString& link, int browserSetting, const QList<Ins
         return {};
     const InstalledBrowser* browser = BrowserForSetting(browserSetting, browsers);
     if (trimmed.startsWith(u'/')) {
-        if (IsBasketPage(trimmed))
-            return InBrowser(browser, QUrl::fromLocalFile(trimmed).toString(QUrl::FullyEncoded),
-                QUrl::fromLocalFile(trimmed).toString(QUrl::FullyEncoded));
+        if (IsBasketPage(trimmed)) {
+            const QString address = QUrl::fromLocalFile(trimmed).toString(QUrl::FullyEncoded);
+            return InBrowser(browser, address, address);
+        }
         return {LinkLaunch::Kind::DefaultHandler, trimmed, {}, {}, {}};
     }
     const QUrl url(trimmed, QUrl::TolerantMode);

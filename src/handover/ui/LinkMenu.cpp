@@ -1,5 +1,6 @@
 #include "handover/ui/LinkMenu.h"
 
+#include "detail/DetailViewState.h"
 #include "handover/HtmlText.h"
 #include "handover/ShareLink.h"
 #include "handover/ui/QrWindow.h"
@@ -22,18 +23,20 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
 {
     setObjectName(QStringLiteral("LinkMenu"));
     const bool web = IsWebLink(url);
-    const auto item = [&](const QString& plain, ShareAction action, const char* name, const QString& suffix = {}) {
-        const QString text = extras.Caption.isEmpty()
-            ? plain
-            : extras.Caption + QStringLiteral(" -> ") + (suffix.isEmpty() ? plain : suffix);
+    const auto item = [&](const QString& text, ShareAction action, const char* name) {
         QAction* a = addAction(text, this, [this, action] { Run(int(action)); });
         a->setObjectName(QLatin1String(name));
         a->setEnabled(web);
         return a;
     };
+    // The search button's menu names its search in the copy, mail and browser items.
     const bool search = !extras.Caption.isEmpty();
-    item(QStringLiteral("Copy"), ShareAction::Copy, search ? "CopySearch" : "LinkCopy", extras.CopyWord);
-    item(QStringLiteral("Mail"), ShareAction::Mail, search ? "OutlookSearch" : "LinkMail", QStringLiteral("Outlook"));
+    const auto named = [&](const QString& plain, const QString& suffix) {
+        return search ? SearchMenuItemCaption(extras.Caption, suffix.isEmpty() ? plain : suffix) : plain;
+    };
+    item(named(QStringLiteral("Copy"), extras.CopyWord), ShareAction::Copy, search ? "CopySearch" : "LinkCopy");
+    item(named(QStringLiteral("Mail"), QStringLiteral("Outlook")), ShareAction::Mail,
+        search ? "OutlookSearch" : "LinkMail");
     addSeparator();
     for (const InstalledBrowser& b : handover.Desktop().Browsers) {
         const ShareAction action = b.Kind == BrowserKind::Firefox ? ShareAction::Firefox
@@ -41,12 +44,12 @@ LinkMenu::LinkMenu(WindowHandover& handover, const QString& title, const QString
                                                                   : ShareAction::Edge;
         // Only the first browser of a kind gets an item: the action names the kind.
         if (BrowserFor(action, handover.Desktop().Browsers) == &b)
-            item(b.Name, action, "LinkBrowser");
+            item(named(b.Name, b.Name), action, "LinkBrowser");
     }
-    item(QStringLiteral("Default browser"), ShareAction::DefaultBrowser, "LinkDefaultBrowser");
+    const QString defaultBrowser = QStringLiteral("Default browser");
+    item(named(defaultBrowser, defaultBrowser), ShareAction::DefaultBrowser, "LinkDefaultBrowser");
     addSeparator();
-    item(QStringLiteral("Copy Link"), ShareAction::CopyAddress, "LinkCopyAddress")
-        ->setText(QStringLiteral("Copy Link"));
+    item(QStringLiteral("Copy Link"), ShareAction::CopyAddress, "LinkCopyAddress");
 
     QMenu* qr = addMenu(QStringLiteral("QR-Code"));
     qr->setObjectName(QStringLiteral("LinkQRCode"));
