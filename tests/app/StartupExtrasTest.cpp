@@ -4,6 +4,7 @@
 #include "app/MainWindowStartup.h"
 #include "base/Environment.h"
 #include "base/PreferenceStore.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -140,12 +141,8 @@ TEST(StartupExtras, PriceUsersIsReleasedAfterItsOneUse)
     QTemporaryDir dir;
     ASSERT_TRUE(test::WriteAppFixtureCatalogue(dir.filePath(QStringLiteral("catalogue"))));
     MainFormState state;
-    StartupOptions options;
+    StartupOptions options = test::StartupOptionsIn(dir.path());
     options.CatalogueDir = dir.filePath(QStringLiteral("catalogue"));
-    options.ProgramFolder = dir.filePath(QStringLiteral("program"));
-    options.UserDataFolder = dir.filePath(QStringLiteral("user"));
-    options.Store = PreferenceStore::OpenFile(dir.filePath(QStringLiteral("Pardex.ini")));
-    options.Online = false;
     state.Create(std::move(options));
     ASSERT_TRUE(state.FirstActivation());
     ASSERT_TRUE(state.CatalogueData().HasTable(u"PRICEUSERS"));

@@ -10,6 +10,7 @@
 #include "support/ServicesSimProcess.h"
 
 #include "QtPrinters.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ protected:
         m_saved = SiteSettings::Current();
         SiteSettings::Set(PointSiteAtLocalServices(m_saved, s_sim->Port()));
         m_state = std::make_unique<MainFormState>();
-        StartupOptions options;
-        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        StartupOptions options = test::StartupOptionsIn(m_dir.path());
         options.Online = true;
         m_state->Create(std::move(options));
         m_state->FirstActivation();

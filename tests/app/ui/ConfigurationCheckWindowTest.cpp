@@ -7,6 +7,7 @@
 #include "base/SiteSettings.h"
 #include "services/DemoServices.h"
 #include "support/ServicesSimProcess.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ protected:
         ASSERT_TRUE(s_sim && s_sim->Started()) << "pardex-services-sim did not start";
         m_saved = SiteSettings::Current();
         SiteSettings::Set(PointSiteAtLocalServices(m_saved, s_sim->Port()));
-        StartupOptions options;
-        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
+        StartupOptions options = test::StartupOptionsIn(m_dir.path());
         options.Online = true;
         m_form = std::make_unique<MainForm>(std::move(options));
         m_form->show();

@@ -5,6 +5,7 @@
 #include "app/ui/MainForm.h"
 #include "app/ui/WindowKeys.h"
 #include "base/PreferenceStore.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,9 @@ protected:
     }
     std::unique_ptr<MainForm> Open()
     {
-        StartupOptions options;
+        StartupOptions options = test::StartupOptionsIn(m_dir.path());
         options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
         options.CustomerDir = m_dir.filePath(QStringLiteral("customer"));
-        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
-        options.Online = false;
         auto form = std::make_unique<MainForm>(std::move(options));
         form->show();
         form->activateWindow();

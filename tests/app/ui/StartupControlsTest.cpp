@@ -4,6 +4,7 @@
 #include "base/Environment.h"
 #include "base/PreferenceStore.h"
 #include "platform/UserIdentity.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,9 @@ protected:
 
     std::unique_ptr<MainForm> Open()
     {
-        StartupOptions options;
+        StartupOptions options = test::StartupOptionsIn(m_dir.path());
         options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
         options.CustomerDir = m_dir.filePath(QStringLiteral("customer"));
-        options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-        options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-        options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
-        options.Online = false;
         auto form = std::make_unique<MainForm>(std::move(options));
         form->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->State().StartupCompleted(); }, 20000));

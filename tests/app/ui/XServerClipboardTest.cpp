@@ -8,6 +8,7 @@
 #include "app/ui/ClipboardBar.h"
 #include "app/ui/MainForm.h"
 #include "base/PreferenceStore.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,9 @@ protected:
 
 TEST_F(XServerClipboardTest, CopiedNumbersShowTheirProductsAndTheCopyBackIsNotReadAgain)
 {
-    StartupOptions options;
+    StartupOptions options = test::StartupOptionsIn(m_dir.path());
     options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
     options.CustomerDir = m_dir.filePath(QStringLiteral("customer"));
-    options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-    options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-    options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
-    options.Online = false;
     MainForm form(std::move(options));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

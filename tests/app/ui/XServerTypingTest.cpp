@@ -5,6 +5,7 @@
 #include "app/AppFixture.h"
 #include "app/ui/MainForm.h"
 #include "base/PreferenceStore.h"
+#include "support/StartupFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,8 @@ protected:
 
 TEST_F(XServerTypingTest, TypedInputsArriveWholeInTheBoxAndTheTitle)
 {
-    StartupOptions options;
+    StartupOptions options = test::StartupOptionsIn(m_dir.path());
     options.CatalogueDir = m_dir.filePath(QStringLiteral("catalogue"));
-    options.ProgramFolder = m_dir.filePath(QStringLiteral("program"));
-    options.UserDataFolder = m_dir.filePath(QStringLiteral("user"));
-    options.Store = PreferenceStore::OpenFile(m_dir.filePath(QStringLiteral("Pardex.ini")));
-    options.Online = false;
     MainForm form(std::move(options));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
