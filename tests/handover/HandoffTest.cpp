@@ -1,5 +1,6 @@
 #include "handover/Handoff.h"
 
+#include "support/RecordingLauncher.h"
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,32 +10,6 @@
 namespace pardex {
 namespace {
 
-struct FakeLauncher final : DesktopLauncher {
-    QStringList opened;
-    QStringList urls;
-    QList<QStringList> started;
-    bool openWorks = true;
-    bool startWorks = true;
-
-    bool OpenFile(const QString& path) override
-    {
-        opened << path;
-        return openWorks;
-    }
-    bool OpenUrl(const QString& url) override
-    {
-        urls << url;
-        return openWorks;
-    }
-    bool StartProgram(const QString& program, const QStringList& arguments, QString* error) override
-    {
-        started << (QStringList {program} + arguments);
-        if (!startWorks && error)
-            *error = QStringLiteral("execvp: No such file or directory");
-        return startWorks;
-    }
-};
-
 SummaryBuffers Summary()
 {
     return {QStringLiteral("Standard cylinder\r\n"), QStringLiteral("<body><b>Standard cylinder</b></body>")};
@@ -43,10 +18,10 @@ SummaryBuffers Summary()
 TEST(HandoffTest, MailDraftOpensWithTheDesktopHandler)
 {
     QTemporaryDir dir;
-    FakeLauncher launcher;
+    test::RecordingLauncher launcher;
     EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), QString()),
         QString());
-    ASSERT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.eml")});
+    ASSERT_EQ(launcher.files, QStringList {dir.filePath("Pardex.eml")});
     QFile eml(dir.filePath("Pardex.eml"));
     ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
     EXPECT_TRUE(eml.readAll().contains("X-Unsent: 1"));
@@ -56,19 +31,19 @@ TEST(HandoffTest, MailDraftOpensWithTheDesktopHandler)
 TEST(HandoffTest, ThunderbirdGetsTheComposeWindowAndFallsBackToTheDraft)
 {
     QTemporaryDir dir;
-    FakeLauncher launcher;
+    test::RecordingLauncher launcher;
     const QString tb = QStringLiteral("/usr/bin/thunderbird");
     EXPECT_EQ(
         SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb), QString());
     ASSERT_EQ(launcher.started.size(), 1);
     EXPECT_EQ(launcher.started[0].mid(0, 2), (QStringList {tb, "-compose"}));
     EXPECT_TRUE(QFile::exists(dir.filePath("Pardex-mail.html")));
-    EXPECT_TRUE(launcher.opened.isEmpty());
+    EXPECT_TRUE(launcher.files.isEmpty());
 
     launcher.startWorks = false;
     EXPECT_EQ(
         SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb), QString());
-    EXPECT_EQ(launcher.opened, QStringList {dir.filePath("Pardex.eml")});
+    EXPECT_EQ(launcher.files, QStringList {dir.filePath("Pardex.eml")});
 
     launcher.openWorks = false;
     EXPECT_EQ(SendToMailOrWord(launcher, HandoffTarget::Mail, dir.path(), QStringLiteral("s"), Summary(), tb),
@@ -81,15 +56,15 @@ TEST(HandoffTest, WordProcessorGetsANewDocumentMadeFromAnOdfFile)
     const QDateTime now(QDate(2026, 12, 13), QTime(12, 5, 9, 42));
     const QString path = dir.filePath("Pardex-20261213-120509-042.odt");
     const QString writer = QStringLiteral("/usr/bin/libreoffice");
-    const auto send = [&](FakeLauncher& launcher, const QString& program, const QDateTime& time) {
+    const auto send = [&](test::RecordingLauncher& launcher, const QString& program, const QDateTime& time) {
         return SendToMailOrWord(launcher, HandoffTarget::WordProcessor, dir.path(), {}, Summary(), {}, program, time);
     };
 
     // With Writer: a new, untitled document from the file, in the running instance.
-    FakeLauncher withWriter;
+    test::RecordingLauncher withWriter;
     EXPECT_EQ(send(withWriter, writer, now), QString());
     EXPECT_EQ(withWriter.started, (QList<QStringList> {{writer, "--writer", "-n", path}}));
-    EXPECT_TRUE(withWriter.opened.isEmpty());
+    EXPECT_TRUE(withWriter.files.isEmpty());
     QFile odt(path);
     ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
     const QByteArray bytes = odt.readAll();
@@ -102,14 +77,14 @@ TEST(HandoffTest, WordProcessorGetsANewDocumentMadeFromAnOdfFile)
     EXPECT_TRUE(QFile::exists(path));
 
     // Writer that does not start, or none: the desktop's handler opens the file.
-    FakeLauncher failing;
+    test::RecordingLauncher failing;
     failing.startWorks = false;
     EXPECT_EQ(send(failing, writer, now), QString());
-    EXPECT_EQ(failing.opened, QStringList {path});
-    FakeLauncher none;
+    EXPECT_EQ(failing.files, QStringList {path});
+    test::RecordingLauncher none;
     EXPECT_EQ(send(none, QString(), now), QString());
     EXPECT_TRUE(none.started.isEmpty());
-    EXPECT_EQ(none.opened, QStringList {path});
+    EXPECT_EQ(none.files, QStringList {path});
 
     // Nothing takes it: one message naming what was missing.
     none.openWorks = false;
@@ -124,7 +99,7 @@ TEST(HandoffTest, WordProcessorGetsANewDocumentMadeFromAnOdfFile)
 
 TEST(HandoffTest, BrowsersGetTheAddressAsTheirOneArgument)
 {
-    FakeLauncher launcher;
+    test::RecordingLauncher launcher;
     const InstalledBrowser firefox {
         BrowserKind::Firefox, QStringLiteral("Firefox"), QStringLiteral("/usr/bin/firefox")};
     EXPECT_EQ(OpenInBrowser(launcher, &firefox, QStringLiteral("https://h/a?x=1;rm")), QString());

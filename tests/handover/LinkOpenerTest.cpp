@@ -1,35 +1,10 @@
 #include "handover/LinkOpener.h"
+#include "support/RecordingLauncher.h"
 
 #include <gtest/gtest.h>
 
 namespace pardex {
 namespace {
-
-struct RecordingLauncher final : DesktopLauncher {
-    QStringList files;
-    QStringList urls;
-    QList<QStringList> started;
-    bool startWorks = true;
-    bool openWorks = true;
-
-    bool OpenFile(const QString& path) override
-    {
-        files << path;
-        return openWorks;
-    }
-    bool OpenUrl(const QString& url) override
-    {
-        urls << url;
-        return openWorks;
-    }
-    bool StartProgram(const QString& program, const QStringList& arguments, QString* error) override
-    {
-        started << (QStringList {program} + arguments);
-        if (!startWorks && error)
-            *error = QStringLiteral("No such file or directory");
-        return startWorks;
-    }
-};
 
 const QList<InstalledBrowser> Installed {
     {BrowserKind::Firefox, QStringLiteral("Firefox"), QStringLiteral("/usr/bin/firefox")},
@@ -101,7 +76,7 @@ TEST(LinkOpenerTest, TheBrowserGetsOneWellFormedAddress)
 
 TEST(LinkOpenerTest, ABrowserThatWillNotStartGivesWayToTheDefault)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     const QString page = QStringLiteral("https://www.example.com/");
     EXPECT_EQ(CarryOutLinkLaunch(launcher, PlanOpenLink(page, BrowserSetting::Firefox, Installed)), QString());
     EXPECT_EQ(launcher.started, (QList<QStringList> {{QStringLiteral("/usr/bin/firefox"), page}}));
@@ -121,7 +96,7 @@ TEST(LinkOpenerTest, ABrowserThatWillNotStartGivesWayToTheDefault)
 
 TEST(LinkOpenerTest, TheProgramsOpenerFollowsThePreferenceInForce)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     LinkOpener& opener = LinkOpener::Current();
     opener.SetLauncher(&launcher);
     opener.SetBrowsers(Installed);

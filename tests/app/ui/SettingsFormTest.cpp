@@ -5,6 +5,7 @@
 #include "catalogue/Language.h"
 #include "handover/LinkOpener.h"
 #include "platform/WindowsLanguage.h"
+#include "support/RecordingLauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -159,26 +160,9 @@ TEST_F(SettingsFormTest, RangeHintLanguageOverrideAndStayOnTopAcrossARestart)
     EXPECT_TRUE(form->State().Preferences().OverwriteLanguage2018_03);
 }
 
-// The desktop as the window reaches it through the link opener: nothing is started for real.
-struct RecordingLauncher final : DesktopLauncher {
-    QStringList urls;
-    QList<QStringList> started;
-    bool OpenFile(const QString&) override { return true; }
-    bool OpenUrl(const QString& url) override
-    {
-        urls << url;
-        return true;
-    }
-    bool StartProgram(const QString& program, const QStringList& arguments, QString*) override
-    {
-        started << (QStringList {program} + arguments);
-        return true;
-    }
-};
-
 TEST_F(SettingsFormTest, SapLinkShowsTheSapPictureAndTheChosenBrowserOpensTheLinks)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     LinkOpener& opener = LinkOpener::Current();
     opener.SetLauncher(&launcher);
     opener.SetBrowsers({{BrowserKind::Firefox, QStringLiteral("Firefox"), QStringLiteral("/opt/firefox/firefox")}});

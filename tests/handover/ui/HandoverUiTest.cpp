@@ -10,6 +10,7 @@
 #include "handover/ShareLink.h"
 #include "handover/ui/LinkMenu.h"
 #include "handover/ui/QrWindow.h"
+#include "support/RecordingLauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -237,30 +238,9 @@ TEST_F(HandoverUiTest, TheLabelsCopyMenuOffersEveryShortCopy)
     menu->close();
 }
 
-struct RecordingLauncher final : DesktopLauncher {
-    QStringList opened;
-    QStringList urls;
-    QList<QStringList> started;
-    bool OpenFile(const QString& path) override
-    {
-        opened << path;
-        return true;
-    }
-    bool OpenUrl(const QString& url) override
-    {
-        urls << url;
-        return true;
-    }
-    bool StartProgram(const QString& program, const QStringList& arguments, QString*) override
-    {
-        started << (QStringList {program} + arguments);
-        return true;
-    }
-};
-
 TEST_F(HandoverUiTest, TheCopyMenuPutsTheTableLineOnTheClipboardAndIntoAMail)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     m_wiring->Handover().SetLauncher(&launcher);
     FindAndFocusList("163489");
     auto* label = m_form->findChild<QLabel*>(QStringLiteral("LabelPartNo"));
@@ -282,15 +262,15 @@ TEST_F(HandoverUiTest, TheCopyMenuPutsTheTableLineOnTheClipboardAndIntoAMail)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->html().startsWith(QLatin1String("<table role=\"presentation\""))) << data->html().toStdString();
     EXPECT_TRUE(data->text().split(QStringLiteral("\r\n")).value(1).contains(QLatin1String("163489\t")));
-    EXPECT_TRUE(launcher.opened.isEmpty());
+    EXPECT_TRUE(launcher.files.isEmpty());
     EXPECT_TRUE(launcher.started.isEmpty());
 
     mail->trigger();
     EXPECT_EQ(QApplication::clipboard()->mimeData()->html(), m_wiring->Handover().LastSummary().Html);
     // The draft, or Thunderbird's compose window where it is installed.
-    ASSERT_EQ(launcher.opened.size() + launcher.started.size(), 1);
-    if (!launcher.opened.isEmpty()) {
-        QFile eml(launcher.opened[0]);
+    ASSERT_EQ(launcher.files.size() + launcher.started.size(), 1);
+    if (!launcher.files.isEmpty()) {
+        QFile eml(launcher.files[0]);
         ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
         const QString draft = QString::fromUtf8(eml.readAll());
         const QString subject = draft.section(QStringLiteral("\r\nSubject: "), 1).section(QStringLiteral("\r\n"), 0, 0);
@@ -311,7 +291,7 @@ struct LinkOpenerOn {
 
 TEST_F(HandoverUiTest, TheSelectionsCompareButtonOpensTheComparisonAndItsMenuShowsTheQrCode)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     m_wiring->Handover().SetLauncher(&launcher);
     const LinkOpenerOn opener(launcher);
     FindAndFocusList("163489");
@@ -345,7 +325,7 @@ TEST_F(HandoverUiTest, TheSelectionsCompareButtonOpensTheComparisonAndItsMenuSho
 
 TEST_F(HandoverUiTest, TheSelectionsBasketButtonOpensTheBasketPage)
 {
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     m_wiring->Handover().SetLauncher(&launcher);
     FindAndFocusList("163489");
     const QModelIndex first = m_list->currentIndex();
@@ -359,7 +339,7 @@ TEST_F(HandoverUiTest, TheSelectionsBasketButtonOpensTheBasketPage)
     QTest::mouseClick(basket, Qt::LeftButton);
     // The basket page opens like a web address: here, with "SYSTEM", in the default browser.
     ASSERT_EQ(launcher.urls.size(), 1);
-    EXPECT_TRUE(launcher.opened.isEmpty());
+    EXPECT_TRUE(launcher.files.isEmpty());
     EXPECT_TRUE(launcher.urls[0].startsWith(QLatin1String("file:///"))) << launcher.urls[0].toStdString();
     const QString path = QUrl(launcher.urls[0]).toLocalFile();
     EXPECT_TRUE(path.endsWith(QLatin1String("/Export.html")));
